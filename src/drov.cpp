@@ -1,0 +1,165 @@
+#include "drov.h"
+
+#include "app/home/LauncherScene.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Fonts.h"
+#include "ui/Global.h"
+#include "ui/GuideVideo.h"
+#include "ui/Letterbox.h"
+#include "utils/sound/BgSoundPlayer.h"
+#include "utils/sound/SoundPlayer.h"
+#include "utils/storage/AppFile.h"
+
+namespace {
+
+void loadFonts()
+{
+    for (const QString name : {Global::ENFONT, Global::CHFONT, Global::PYFONT})
+        fonts::load(name, Device::get().installedFile("data/fonts/" + name));
+}
+
+void startMusic()
+{
+    BgSoundPlayer::load();
+    BgSoundPlayer::play();
+}
+
+} // namespace
+
+drov::drov(const Deployment& deployment, Action quit) : _quit(std::move(quit))
+{
+    Global::start(deployment);
+    listen(*this, AddedToStage, [this] { addedToStage(); });
+    listen(*this, CustomEvent::EXIT_APP, [this] { exitApp(); });
+    firstIn = isFirst();
+}
+
+bool drov::isFirst()
+{
+    const QString today = Clock::get().today().toString("yyyyMd");
+    if (Global::getValue("startTime").toString() == today)
+        return false;
+    Global::setValue("startTime", today);
+    return true;
+}
+
+void drov::addedToStage()
+{
+    Stage& stage = Stage::get();
+    listen(stage, Stage::Activate, [this] { handleActivate(); });
+    listen(stage, Stage::Deactivate, [this] { handleDeActivate(); });
+    listen(stage, Keyboard::Down, keyHandle);
+    listen(stage, Keyboard::Up, keyHandle);
+    listen(stage, Stage::Resized, [this] { initScale(); });
+    listen(stage, Stage::Closing, requestExit);
+
+    Global::__uic = add<Node>();
+    initScale();
+    load();
+    if (firstIn)
+        playGuide();
+    else
+        startMusic();
+}
+
+void drov::initScale()
+{
+    const QSize screen = Stage::get().size();
+    const Letterbox fit = Letterbox::fit(screen);
+
+    // After a resize, what is already up follows.
+    const double growthX = fit.scaleX / Global::__scaleX;
+    const double growthY = fit.scaleY / Global::__scaleY;
+    for (const auto& child : Global::__uic->children()) {
+        child->setScale(child->scaleX() * growthX, child->scaleY() * growthY);
+        child->setPosition(child->x() * growthX, child->y() * growthY);
+    }
+
+    Global::__visibleWidth = screen.width();
+    Global::__visibleHeight = screen.height();
+    Global::__scaleX = fit.scaleX;
+    Global::__scaleY = fit.scaleY;
+    setPosition(fit.offset);
+
+    // The bars need no painting: the screen is black wherever nothing is shown.
+    Ref<Node> opening;
+    if (fit.hasBars) {
+        opening = make<Node>();
+        opening->graphics().fillRect({0, 0, Global::WIDTH * fit.scaleX, Global::HEIGHT * fit.scaleY}, Qt::black);
+    }
+    Global::__uic->setMask(opening);
+}
+
+void drov::load()
+{
+    loadFonts();
+    SoundPlayer::load();
+    BaseScene::loadGlobal();
+
+    _mainScene = make<LauncherScene>();
+    _mainScene->startScene();
+
+    _activity = true;
+    Global::keepAwake(true);
+}
+
+void drov::playGuide()
+{
+    _guideVideo = Global::__uic->add<GuideVideo>();
+    _guideVideo->setScale(Global::__scaleX, Global::__scaleY);
+    listen(*_guideVideo, COMPLETE_EVENT, [this] { removeGuide(); });
+}
+
+void drov::removeGuide()
+{
+    const auto intro = std::exchange(_guideVideo, nullptr);
+    intro->unload();
+    intro->removeFromParent();
+    _mainScene->playFirstFrame();
+    startMusic();
+}
+
+void drov::handleDeActivate()
+{
+    if (_guideVideo) {
+        _guideVideo->pause();
+        return;
+    }
+    _activity = false;
+    BaseScene::pauseSceneAll(); // First, because a scene may ask to keep its sound.
+    _isPause = BgSoundPlayer::pause();
+    if (_stopSoundAll)
+        SoundPlayer::stop();
+}
+
+void drov::handleActivate()
+{
+    if (_guideVideo) {
+        _guideVideo->replay();
+        return;
+    }
+    _activity = true;
+    if (_isPause)
+        BgSoundPlayer::replay();
+    BaseScene::resumeSceneAll();
+}
+
+void drov::exitApp()
+{
+    Owner::retire();
+
+    // The window can be closed on any screen, and each open one has its usage to record.
+    BaseScene::gotoHome();
+    _mainScene->endScene();
+
+    BaseScene::unloadGlobal();
+    AppFile::deleteTempFileAll();
+    SoundPlayer::unload();
+    BgSoundPlayer::unload();
+
+    retire();
+    Global::__uic.reset();
+    removeChildren();
+    _quit();
+}

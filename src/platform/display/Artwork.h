@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRectF>
+
+#include <optional>
+
+class QPainter;
+
+/// Something paintable, in its own coordinates. Nodes show artworks; the renderer caches and compares them by id.
+class Artwork {
+public:
+    /// Stencil paints every shape fully opaque, for use as a mask.
+    enum class Ink { Colour, Stencil };
+
+    virtual ~Artwork() = default;
+
+    /// Equal ids mean an equal look.
+    quint64 id() const { return _id; }
+
+    virtual QRectF bounds() const = 0;
+    virtual bool contains(QPointF point) const { return bounds().contains(point); }
+    virtual void paint(QPainter& painter, Ink ink) const = 0;
+
+    /// Whether copying a bitmap of it beats painting it again.
+    virtual bool isWorthCaching() const { return true; }
+    /// A rectangle that it covers completely, so that nothing below needs painting.
+    virtual QRectF opaqueArea() const { return {}; }
+    /// Whether its shape is just its bounds, which makes it a cheap mask.
+    virtual bool isRectangle() const { return false; }
+    /// If it has only been added to since it had the id `earlier`: the area of the additions.
+    virtual std::optional<QRectF> growthSince(quint64 /*earlier*/) const { return std::nullopt; }
+
+protected:
+    static quint64 freshId();
+    quint64 _id = freshId();
+};

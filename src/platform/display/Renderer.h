@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/RasterCache.h"
+
+#include <QRegion>
+
+/// Keeps a screen in step with a display tree by repainting only what has changed.
+class Renderer {
+public:
+    /// Looks at the tree again and returns the pixels that now differ.
+    QRegion update(const Node& root, QSize screen);
+
+    /// Paints part of the screen as of the last update().
+    void paint(QPainter& painter, const QRegion& region);
+
+    /// Whether something is still painted the quick way; a later update() makes it sharp.
+    bool hasMotion() const;
+
+    /// Paints a list over an image, without any cache.
+    static void paintOnce(const DisplayList& list, QImage& image);
+
+private:
+    DisplayList _list;
+    RasterCache _cache;
+    QSize _screen;
+};

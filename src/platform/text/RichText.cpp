@@ -1,0 +1,178 @@
+#include "platform/text/RichText.h"
+
+#include "platform/text/Fonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+class RichText::Document final : public QTextDocument {
+public:
+    /// Renames every picture to a key of `pictures`. Qt goes to the disk by itself for a name that looks like a file.
+    void disarmPictures()
+    {
+        std::vector<QTextFragment> found;
+        for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+            for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+                if (piece.fragment().charFormat().isImageFormat())
+                    found.push_back(piece.fragment());
+            }
+        }
+        sources.clear();
+        pictures.clear();
+        for (auto fragment = found.rbegin(); fragment != found.rend(); ++fragment) {
+            QTextImageFormat format = fragment->charFormat().toImageFormat();
+            if (!sources.contains(format.name()))
+                sources << format.name();
+            format.setName(keyOf(format.name()));
+            format.clearProperty(QTextFormat::ImageWidth);
+            format.clearProperty(QTextFormat::ImageHeight);
+            QTextCursor cursor(this);
+            cursor.setPosition(fragment->position());
+            cursor.setPosition(fragment->position() + fragment->length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+
+    QString keyOf(const QString& source) const { return "picture:" + QString::number(sources.indexOf(source)); }
+
+    QStringList sources;
+    QHash<QString, QImage> pictures;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type != ImageResource)
+            return QString("");
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return pictures.value(name.toString(), blank);
+    }
+};
+
+class RichText::Look final : public Artwork {
+public:
+    Look(Ref<Document> document, QColor color, const QRectF& window)
+        : _document(std::move(document)), _color(color), _window(window)
+    {}
+
+    QRectF bounds() const override { return {{}, _window.size()}; }
+
+    void paint(QPainter& painter, Ink) const override
+    {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = _window;
+        context.palette.setColor(QPalette::Text, _color);
+        painter.save();
+        painter.setClipRect(bounds(), Qt::IntersectClip);
+        painter.translate(-_window.topLeft());
+        _document->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+
+private:
+    Ref<Document> _document;
+    QColor _color;
+    QRectF _window;
+};
+
+RichText::RichText(const QString& html, const TextFormat& format)
+    : _document(std::make_shared<Document>()), _color(format.color)
+{
+    QFont font = fonts::font(format.font, qRound(format.size));
+    font.setBold(format.bold);
+    if (format.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing);
+    QTextOption option(format.align == Align::Left     ? Qt::AlignLeft
+                       : format.align == Align::Center ? Qt::AlignHCenter
+                                                       : Qt::AlignRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    _document->setUndoRedoEnabled(false);
+    _document->setDocumentMargin(0);
+    _document->setDefaultFont(font);
+    _document->setDefaultTextOption(option);
+    setHtml(html);
+    _size = {textWidth(), textHeight()};
+}
+
+void RichText::setHtml(const QString& html)
+{
+    _document->setLayoutEnabled(false);
+    _document->setHtml(html);
+    _document->disarmPictures();
+    _document->setLayoutEnabled(true);
+    _scrollY = 0;
+    changed();
+}
+
+QString RichText::plainText() const
+{
+    return _document->toPlainText();
+}
+
+QStringList RichText::pictureSources() const
+{
+    return _document->sources;
+}
+
+void RichText::setPicture(const QString& source, const QImage& image)
+{
+    if (image.isNull() || !_document->sources.contains(source))
+        return;
+    const int room = std::max(1, static_cast<int>(_size.width()));
+    _document->pictures[_document->keyOf(source)] =
+        image.width() > room ? image.scaledToWidth(room, Qt::SmoothTransformation) : image;
+    _document->markContentsDirty(0, _document->characterCount());
+    changed();
+}
+
+void RichText::setWidth(double width)
+{
+    _size.setWidth(width);
+    _document->setTextWidth(width);
+    changed();
+}
+
+void RichText::setHeight(double height)
+{
+    _size.setHeight(height);
+    changed();
+}
+
+double RichText::textWidth() const
+{
+    return _document->idealWidth();
+}
+
+double RichText::textHeight() const
+{
+    return _document->size().height();
+}
+
+void RichText::setScrollY(double scroll)
+{
+    scroll = std::clamp(scroll, 0.0, maxScrollY());
+    if (std::exchange(_scrollY, scroll) != scroll)
+        changed();
+}
+
+QString RichText::linkAt(QPointF point) const
+{
+    return _document->documentLayout()->anchorAt(point + QPointF(0, _scrollY));
+}
+
+Ref<const Artwork> RichText::content() const
+{
+    if (!_look)
+        _look = std::make_shared<Look>(_document, rgb(_color), QRectF({0, _scrollY}, _size));
+    return _look;
+}
+
+void RichText::changed()
+{
+    _look.reset();
+    touch();
+}

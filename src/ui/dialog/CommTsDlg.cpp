@@ -1,0 +1,34 @@
+#include "ui/dialog/CommTsDlg.h"
+
+#include "ui/BaseSprite.h"
+#include "ui/Global.h"
+#include "ui/Palette.h"
+#include "ui/Symbols.h"
+
+CommTsDlg::CommTsDlg(QString tsText, QString title) : _tsText(std::move(tsText)), _title(std::move(title)) {}
+
+void CommTsDlg::load()
+{
+    BaseDialog::load();
+    const auto art = makeSymbol("CommTsDialog");
+    art->stopAll();
+    addUI(art, CENTER, CENTER);
+    setTextFieldText(art, "title", _title);
+
+    const auto area = art->child<TextField>("txt");
+    const auto message =
+        BaseSprite::createTextEng(_tsText, Global::DIALOG_TEXT_SIZE, false, Align::Center, Palette::INK);
+    message->setName("message");
+    message->setBox({area->width(), area->height(), true, VerticalAlign::Middle, Overflow::Shrink});
+    message->setPosition(area->position());
+    art->addChild(message);
+}
+
+void CommTsDlg::keyHandle(const KeyEvent& e)
+{
+    BaseDialog::keyHandle(e);
+    if (e.released(Key::Enter))
+        _eventInfo = true;
+    if (e.released(Key::Enter) || e.released(Key::Back))
+        endScene();
+}

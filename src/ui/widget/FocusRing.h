@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/display/Node.h"
+
+#include <optional>
+
+/// The orange ring that shows where the remote's focus is. It lies within its target and moves with it.
+class FocusRing : public Node {
+public:
+    FocusRing();
+
+    /// Rings what `target` draws. Without a radius, small things count as round and large ones as panels.
+    void surround(Node& target, std::optional<double> cornerRadius = {});
+    /// Rings a rectangle given in the target's coordinates.
+    void surround(Node& target, const QRectF& area, double cornerRadius);
+    void hide() { removeFromParent(); }
+};

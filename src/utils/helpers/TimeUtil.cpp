@@ -1,0 +1,23 @@
+#include "utils/helpers/TimeUtil.h"
+
+#include "platform/core/Clock.h"
+
+QString TimeUtil::getCurTime()
+{
+    return getCurTime(Clock::get().today());
+}
+
+QString TimeUtil::getCurTime(QDate date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QString TimeUtil::getSubTime(const QString& curTime, int sub)
+{
+    return getCurTime(parse(curTime).addDays(sub));
+}
+
+QDate TimeUtil::parse(const QString& text)
+{
+    return QDate::fromString(text, "yyyy-MM-dd");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/Rig.h"
+#include "ui/BaseScene.h"
+#include "ui/Global.h"
+
+/// The whole app on a Rig. It is not started until the test says so, so that files can be laid out first.
+class AppRig : public Rig {
+public:
+    AppRig() : AppRig(Options{}) {}
+    explicit AppRig(Options options);
+    ~AppRig() override;
+
+    /// The settings that the next launch() gets.
+    Deployment deployment;
+
+    /// Starts the app, as on the command line. A run still under way is cut short first, as by a kill.
+    void launch();
+    /// Launches, skips any intro and waits for the start screen to come to rest.
+    void launchToStartScreen();
+    bool hasQuit() const { return _hasQuit; }
+
+    /// Whether a scene of that class is open.
+    template <class Scene>
+    bool isOpen() const
+    {
+        return BaseScene::getScene<Scene>() != nullptr;
+    }
+
+    /// Constructs a scene and starts it on the UI root.
+    template <class Scene, class... Args>
+    Ref<Scene> open(Args&&... args)
+    {
+        auto scene = make<Scene>(std::forward<Args>(args)...);
+        scene->startScene();
+        settle();
+        return scene;
+    }
+
+    /// The actions sent to the web server since the last call.
+    QStringList takeRequests() { return journal().take("request"); }
+
+    /// Saves the screen as build/tour/`name`.png.
+    void shoot(const QString& name);
+
+private:
+    bool _hasLaunched = false;
+    bool _hasQuit = false;
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/Runtime.h"
+#include "platform/movie/Clip.h"
+#include "support/Journal.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+/// The platform, running offscreen on a standing clock with seeded chance, in a home folder of its own.
+/// Input goes in as the window system's events; time passes only when the test says so.
+/// Lookups and waits that fail throw, which fails the test.
+class Rig {
+public:
+    struct Options {
+        QString system; ///< As the option --system.
+        QSize size{1280, 720};
+        QDateTime now{QDate(2026, 3, 10), QTime(9, 0)};
+        Accelerometer::Source accelerometer = Accelerometer::Source::Absent;
+    };
+
+    Rig() : Rig(Options{}) {}
+    explicit Rig(Options options);
+    virtual ~Rig();
+
+    Clock& clock() { return _clock; }
+    Stage& stage() { return _runtime->stage(); }
+    Window& window() { return _runtime->window(); }
+    QString home() const { return _home.path(); }
+    /// For callbacks that the test itself owns.
+    Owner& owner() { return _owner; }
+
+    // Time.
+
+    /// Runs what is due now and waits for the transfers under way, without moving the clock.
+    void settle();
+    /// Lets time pass, frame by frame.
+    void wait(Millis time);
+    void waitFrames(int count);
+    void waitUntil(const std::function<bool()>& condition, Millis limit = 30s);
+    /// With a server that stalls on purpose, time has to pass while transfers are under way.
+    void setWaitsForTransfers(bool waits) { _waitsForTransfers = waits; }
+
+    // Input. Points are in design units; each call settles afterwards.
+
+    void press(Qt::Key key);
+    void keyDown(Qt::Key key, const QString& text = {});
+    void keyUp(Qt::Key key);
+    /// Latin letters as keys, anything else as an input method's commit.
+    void type(const QString& text);
+
+    void pointerDown(QPointF point);
+    void pointerMove(QPointF point);
+    void pointerUp(QPointF point);
+    void tap(QPointF point);
+    /// Taps the middle of a node, found as by find().
+    void tap(const QString& path) { tap(*find(path)); }
+    void tap(const char* path) { tap(QString(path)); }
+    void tap(const Node& node) { tap(centreOf(node)); }
+    /// Takes `duration`; a short one makes it a swipe.
+    void drag(QPointF from, QPointF to, Millis duration);
+    /// Through the middle of the stage; (1, 0) is to the right.
+    void swipe(QPoint direction);
+
+    void minimise();
+    void restore();
+    void resize(QSize size);
+    void closeWindow();
+
+    // Looking.
+
+    /// The topmost visible node of that name on the stage. "a/b" is a `b` anywhere within an `a`.
+    template <class T = Node>
+    Ref<T> find(const QString& path)
+    {
+        auto found = std::dynamic_pointer_cast<T>(search(path));
+        if (!found)
+            throw std::runtime_error("not on the screen: " + path.toStdString());
+        return found;
+    }
+    bool shows(const QString& path) { return search(path) != nullptr; }
+    /// The texts of all visible fields, bottom first.
+    QStringList texts();
+    QPointF centreOf(const Node& node) const;
+
+    /// The screen as the window would show it, repainting only what has changed since the last call.
+    const QImage& picture();
+
+    // What has happened since the last call.
+
+    /// Built-in sounds read like "effect/select"; those played from memory as "bytes" or "movie".
+    QStringList takeSounds();
+    QStringList takeToasts() { return _journal.take("toast"); }
+    /// The sounds playing right now, named as above.
+    QStringList playing() const;
+    Journal& journal() { return _journal; }
+
+protected:
+    /// Ends the run and begins another with the same home folder and clock.
+    void restartRuntime();
+    void endRuntime();
+
+private:
+    Ref<Node> search(const QString& path);
+    QPointF toPixels(QPointF point) const;
+    void sendMouse(QEvent::Type type, QPointF point);
+    void send(QEvent& event);
+
+    Options _options;
+    QTemporaryDir _home;
+    Journal _journal;
+    Clock _clock;
+    std::optional<Runtime> _runtime;
+    std::optional<Renderer> _renderer;
+    QImage _screen;
+    bool _waitsForTransfers = true;
+    Owner _owner;
+};
