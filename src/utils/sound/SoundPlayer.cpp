@@ -126,6 +126,12 @@ void SoundPlayer::palyHDSound(const QString& sound)
     playSound(builtIn("hd", sound));
 }
 
+bool SoundPlayer::isSpeaking()
+{
+    const Channel& voice = channels().voice;
+    return voice && voice->isBusy();
+}
+
 void SoundPlayer::playEffect(const QString& effectName, const Callback<>& playEndCb, int loops)
 {
     playFile(channels().effect, builtIn("effect", effectName), playEndCb, loops);

@@ -32,6 +32,8 @@ public:
     /// A cheer, or a word of comfort.
     static void playTrue(bool bTrue = true, const Callback<>& endCb = {});
     static void palyHDSound(const QString& sound);
+    /// Whether the voice channel is loading or playing a sound.
+    static bool isSpeaking();
 
     // Effect.
 
