@@ -1,0 +1,56 @@
+#include "sound/Speech.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+using namespace tools;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Pinyin, ConvertsBetweenMarksDigitsAndZhuyin)
+{
+    const std::vector<std::array<QString, 3>> cases = {
+        {"hǔ", "hu3", "ㄏㄨ"},         {"lǜ", "lv4", "ㄌㄩ"},     {"xué", "xue2", "ㄒㄩㄝ"}, {"yuǎn", "yuan3", "ㄩㄢ"},
+        {"yǒu", "you3", "ㄧㄡ"},       {"liù", "liu4", "ㄌㄧㄡ"}, {"guī", "gui1", "ㄍㄨㄟ"}, {"wēng", "weng1", "ㄨㄥ"},
+        {"xióng", "xiong2", "ㄒㄩㄥ"}, {"shì", "shi4", "ㄕ"},     {"ér", "er2", "ㄦ"},       {"ma", "ma5", "ㄇㄚ"},
+        {"yòng", "yong4", "ㄩㄥ"},     {"wǔ", "wu3", "ㄨ"},       {"duō", "duo1", "ㄉㄨㄛ"}};
+    for (const auto& [marked, numbered, zhuyin] : cases) {
+        const Syllable syllable = Syllable::parse(marked).value();
+        EXPECT_EQ(syllable.numbered(), numbered);
+        EXPECT_EQ(syllable.zhuyin(), zhuyin);
+        EXPECT_EQ(Syllable::parse(numbered).value().marked(), marked);
+    }
+    for (const QString wrong : {"", "zh", "hǎǒ", "hao7", "nǐhǎo", "虎"})
+        EXPECT_FALSE(Syllable::parse(wrong)) << wrong.toStdString();
+}
+
+TEST(Speech, ChangesTonesAsSpeakersDo)
+{
+    const std::vector<std::array<QString, 3>> cases = {
+        {"老虎", "lǎo hǔ", "23"},          {"好，好", "hǎo hǎo", "33"},
+        {"小 老虎", "xiǎo lǎo hǔ", "323"}, {"不对", "bù duì", "24"},
+        {"不好", "bù hǎo", "43"},          {"一个", "yī ge", "25"},
+        {"一起", "yī qǐ", "43"},           {"第一名", "dì yī míng", "412"},
+        {"看一看", "kàn yī kàn", "454"},   {"一笔一笔", "yī bǐ yī bǐ", "4343"},
+        {"一二", "yī èr", "14"},           {"十一画", "shí yī huà", "214"}};
+    for (const auto& [text, pinyin, expected] : cases) {
+        QString tones;
+        for (const Syllable& syllable : speech::pronounce({text, pinyin}))
+            tones += QString::number(syllable.tone);
+        EXPECT_EQ(tones, expected) << text.toStdString();
+    }
+}
+
+TEST(Speech, NamesThePlaceOfWhatItCannotSpeak)
+{
+    const std::vector<std::array<const char*, 3>> cases = {{"老虎", "lǎo", "2 characters"},
+                                                           {"老虎", "lǎo hx", "\"hx\""},
+                                                           {"3只", "zhī", "\"3\""},
+                                                           {"虎", "fiào", "fiào"},
+                                                           {"。", "", "nothing"}};
+    for (const auto& [text, pinyin, reason] : cases) {
+        const speech::Utterance utterance{.text = text, .pinyin = pinyin, .origin = {"cards.txt", 7}};
+        EXPECT_THAT([&] { speech::mp3(utterance); },
+                    ThrowsMessage<BuildError>(AllOf(HasSubstr("cards.txt:7"), HasSubstr(reason))));
+    }
+}

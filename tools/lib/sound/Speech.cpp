@@ -1,0 +1,175 @@
+#include "sound/Speech.h"
+
+#include "common/Cache.h"
+
+#include <QFile>
+
+namespace tools::speech {
+namespace {
+
+using audio::Samples;
+
+constexpr auto RECORDINGS = "/usr/share/gcin-voice/ogg";
+constexpr float LOUDNESS = 0.2F;
+
+/// A syllable in its place in the text.
+struct Spoken {
+    QChar character;
+    Syllable syllable;
+    bool endsWord = false;
+    double pause = 0; ///< Seconds of silence after it.
+};
+
+double pauseAt(QChar mark)
+{
+    if (QStringView(u"。！？.!?…").contains(mark))
+        return 0.5;
+    if (QStringView(u"，；：,;:—").contains(mark))
+        return 0.28;
+    return mark == u'、' ? 0.18 : 0;
+}
+
+QList<Spoken> align(const Utterance& utterance)
+{
+    const QList<Syllable> syllables = syllablesOf(utterance.text, utterance.pinyin, utterance.origin);
+    QList<Spoken> line;
+    for (const QChar character : utterance.text) {
+        if (isHanzi(character)) {
+            line << Spoken{character, syllables[line.size()]};
+        } else if (character.isLetterOrNumber()) {
+            throw BuildError(utterance.origin, QString("cannot speak \"%1\": write it in characters").arg(character));
+        } else if (!line.isEmpty()) {
+            line.last().endsWord = true;
+            line.last().pause = std::max(line.last().pause, pauseAt(character));
+        }
+    }
+    if (line.isEmpty())
+        throw BuildError(utterance.origin, "there is nothing to speak");
+    return line;
+}
+
+/// 一 keeps its first tone where it is a digit or an ordinal: 第一, 十一, 一二三, 星期一.
+bool isPlainOne(const QList<Spoken>& line, qsizetype index)
+{
+    const QStringView digits = u"零一二三四五六七八九十";
+    const bool closesWord = index > 0 && !line[index - 1].endsWord &&
+                            (digits.contains(line[index - 1].character) ||
+                             QStringView(u"第期周初唯统万之").contains(line[index - 1].character));
+    const QChar next = line[index + 1].character;
+    return closesWord || line[index].endsWord || digits.contains(next) || next == u'月';
+}
+
+void changeYiAndBu(QList<Spoken>& line)
+{
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        if (line[i].pause > 0)
+            continue;
+        int& tone = line[i].syllable.tone;
+        const Spoken& next = line[i + 1];
+        const bool beforeFalling = next.syllable.tone == 4 || next.character == u'个';
+        if (line[i].character == u'不' && tone == 4 && beforeFalling) {
+            tone = 2;
+        } else if (line[i].character == u'一' && tone == 1 && !isPlainOne(line, i)) {
+            const bool insideDoubledVerb = i > 0 && !line[i - 1].endsWord && line[i - 1].character == next.character &&
+                                           (i < 2 || line[i - 2].character != u'一');
+            tone = insideDoubledVerb ? Syllable::NEUTRAL : beforeFalling ? 2 : 4;
+        }
+    }
+}
+
+/// A third tone rises before another: first inside words, then between those that still meet.
+void changeThirdTones(QList<Spoken>& line)
+{
+    for (const bool betweenWords : {false, true}) {
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const bool meet = line[i].pause == 0 && line[i].endsWord == betweenWords;
+            if (meet && line[i].syllable.tone == 3 && line[i + 1].syllable.tone == 3)
+                line[i].syllable.tone = 2;
+        }
+    }
+}
+
+QList<Spoken> prepare(const Utterance& utterance)
+{
+    QList<Spoken> line = align(utterance);
+    changeYiAndBu(line);
+    changeThirdTones(line);
+    return line;
+}
+
+QString recordingPath(const Syllable& syllable, Voice voice)
+{
+    static const QStringList suffixes = {"", "2", "3", "4", "1"};
+    return QString("%1/%2%3/%4.ogg")
+        .arg(RECORDINGS, syllable.zhuyin(), suffixes[syllable.tone - 1], voice == Voice::Teacher ? "3" : "5");
+}
+
+/// The recorded tone from which a syllable is made: its own or, for a neutral one, any.
+std::optional<Syllable> recordingFor(const Syllable& syllable, Voice voice)
+{
+    const bool neutral = syllable.tone == Syllable::NEUTRAL;
+    for (const int tone : neutral ? QList{Syllable::NEUTRAL, 3, 4, 1, 2} : QList{syllable.tone}) {
+        if (const Syllable recorded{syllable.letters, tone}; QFile::exists(recordingPath(recorded, voice)))
+            return recorded;
+    }
+    return std::nullopt;
+}
+
+Samples say(const Syllable& syllable, Voice voice, const Origin& origin)
+{
+    const auto recorded = recordingFor(syllable, voice);
+    if (!recorded)
+        throw BuildError(origin, QString("there is no recording of \"%1\"").arg(syllable.marked()));
+    Samples sound = audio::readOgg(recordingPath(*recorded, voice));
+    audio::trim(sound, 0.015F);
+    const bool neutral = syllable.tone == Syllable::NEUTRAL;
+    if (neutral)
+        sound.resize(std::min(sound.size(), audio::samplesIn(0.24)));
+    audio::fade(sound, 0.005, neutral ? 0.08 : 0.035);
+    audio::level(sound, neutral ? LOUDNESS * 0.6F : LOUDNESS);
+    return sound;
+}
+
+} // namespace
+
+bool canSpeak(const Syllable& syllable, Voice voice)
+{
+    return recordingFor(syllable, voice).has_value();
+}
+
+QList<Syllable> pronounce(const Utterance& utterance)
+{
+    QList<Syllable> syllables;
+    for (const Spoken& spoken : prepare(utterance))
+        syllables << spoken.syllable;
+    return syllables;
+}
+
+Samples samples(const Utterance& utterance)
+{
+    constexpr size_t MARGIN = audio::samplesIn(0.04);
+    Samples track;
+    size_t at = MARGIN;
+    for (const Spoken& spoken : prepare(utterance)) {
+        audio::mix(track, say(spoken.syllable, utterance.voice, utterance.origin), at);
+        at = track.size() + audio::samplesIn(spoken.pause);
+    }
+    track.resize(track.size() + MARGIN);
+    return track;
+}
+
+QByteArray mp3(const Utterance& utterance)
+{
+    static const Cache cache("speech", {"tools/lib/sound"});
+    const QByteArray voice = QByteArray::number(static_cast<int>(utterance.voice));
+    return cache.fetch({utterance.text.toUtf8(), utterance.pinyin.toUtf8(), voice},
+                       [&] { return audio::toMp3(samples(utterance)); });
+}
+
+QByteArray mp3(const Syllable& syllable, const Origin& origin)
+{
+    // Any character will do that does not change its tone.
+    return mp3({.text = "字", .pinyin = syllable.numbered(), .origin = origin});
+}
+
+} // namespace tools::speech

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sound/Audio.h"
+#include "sound/Pinyin.h"
+
+/// Speech joined from recorded syllables. The same words give the same bytes; any thread may call.
+namespace tools::speech {
+
+enum class Voice {
+    Teacher, ///< A man, for everything that teaches.
+    Guide,   ///< A woman, for prompts and cheers.
+};
+
+struct Utterance {
+    /// Chinese characters, with punctuation for the pauses; a space divides words without a pause.
+    QString text;
+    /// A syllable for each character in its dictionary tone, "nǐ hǎo": tones that change in speech are changed here.
+    QString pinyin;
+    Voice voice = Voice::Teacher;
+    Origin origin;
+};
+
+bool canSpeak(const Syllable& syllable, Voice voice = Voice::Teacher);
+
+/// The syllables with the tones that they take in speech.
+QList<Syllable> pronounce(const Utterance& utterance);
+
+/// These throw BuildError, naming the origin, when the pinyin does not fit the text or cannot be spoken.
+audio::Samples samples(const Utterance& utterance);
+/// Cached between builds.
+QByteArray mp3(const Utterance& utterance);
+/// One syllable by itself, in the teacher's voice.
+QByteArray mp3(const Syllable& syllable, const Origin& origin = {});
+
+} // namespace tools::speech
