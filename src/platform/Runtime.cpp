@@ -4,7 +4,7 @@
 #include "platform/core/Program.h"
 
 Runtime::Runtime(const Options& options)
-    : _device(options.device), _accelerometer(options.accelerometer), _mixer(options.sound),
+    : _device(options.device), _accelerometer(options.accelerometer), _locator(options.locator), _mixer(options.sound),
       _stage(make<Stage>(options.stageSize)), _window(*_stage)
 {}
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/Accelerometer.h"
 #include "platform/device/Device.h"
+#include "platform/device/Locator.h"
 #include "platform/display/Window.h"
 #include "platform/net/Http.h"
 #include "platform/sound/Mixer.h"
@@ -15,6 +16,7 @@ public:
         QSize stageSize{1280, 720};
         Mixer::Output sound = Mixer::Output::Speaker;
         Accelerometer::Source accelerometer = Accelerometer::Source::Hardware;
+        Locator::Source locator = Locator::Source::System;
     };
 
     explicit Runtime(const Options& options);
@@ -30,6 +32,7 @@ public:
 private:
     Device _device;
     Accelerometer _accelerometer;
+    Locator _locator;
     Http _http;
     Mixer _mixer;
     Ref<Stage> _stage;

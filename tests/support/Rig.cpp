@@ -70,8 +70,11 @@ Rig::~Rig()
 void Rig::restartRuntime()
 {
     endRuntime();
-    _runtime.emplace(Runtime::Options{
-        {home(), tools::outputPath({}), _options.system}, _options.size, Mixer::Output::None, _options.accelerometer});
+    _runtime.emplace(Runtime::Options{{home(), tools::outputPath({}), _options.system},
+                                      _options.size,
+                                      Mixer::Output::None,
+                                      _options.accelerometer,
+                                      _options.locator});
 }
 
 void Rig::endRuntime()

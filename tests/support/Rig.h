@@ -19,6 +19,7 @@ public:
         QSize size{1280, 720};
         QDateTime now{QDate(2026, 3, 10), QTime(9, 0)};
         Accelerometer::Source accelerometer = Accelerometer::Source::Absent;
+        Locator::Source locator = Locator::Source::Absent;
     };
 
     Rig() : Rig(Options{}) {}
