@@ -7,11 +7,18 @@
 #include "ui/Global.h"
 #include "ui/GuideVideo.h"
 #include "ui/Letterbox.h"
+#include "utils/pack/DataPackUtil.h"
 #include "utils/sound/BgSoundPlayer.h"
 #include "utils/sound/SoundPlayer.h"
 #include "utils/storage/AppFile.h"
+#include "utils/storage/ChannelUtil.h"
+#include "utils/store/CardInfo.h"
+#include "utils/store/DataUtil.h"
+#include "utils/web/UserInfo.h"
 
 namespace {
+
+constexpr const char* DEFAULT_CHANNEL = "991";
 
 void loadFonts()
 {
@@ -94,8 +101,13 @@ void drov::initScale()
 void drov::load()
 {
     loadFonts();
+    Global::__userInfo = make<UserInfo>();
+    ChannelUtil::load(
+        owned([](const QString& id, const QString&) { Global::PHONE_PLATFORM = id.isEmpty() ? DEFAULT_CHANNEL : id; }));
     SoundPlayer::load();
     BaseScene::loadGlobal();
+    Global::_data = std::make_shared<DataUtil>();
+    Global::_data->loadDefault();
 
     _mainScene = make<LauncherScene>();
     _mainScene->startScene();
@@ -131,6 +143,8 @@ void drov::handleDeActivate()
     _isPause = BgSoundPlayer::pause();
     if (_stopSoundAll)
         SoundPlayer::stop();
+    if (Global::__userInfo->isLoggedIn())
+        Global::__userInfo->update();
 }
 
 void drov::handleActivate()
@@ -153,10 +167,14 @@ void drov::exitApp()
     BaseScene::gotoHome();
     _mainScene->endScene();
 
+    DataPackUtil::unload();
     BaseScene::unloadGlobal();
+    Global::_data.reset();
     AppFile::deleteTempFileAll();
+    CardInfo::unload();
     SoundPlayer::unload();
     BgSoundPlayer::unload();
+    DataPackUtil::close();
 
     retire();
     Global::__uic.reset();

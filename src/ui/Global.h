@@ -59,6 +59,12 @@ public:
     /// Whether the segment with that index, counted from 0, is on the learning path now in force.
     static bool isLujingVisible(int index);
 
+    /// Asks the server once a minute whether the account has been used on another device. When it has,
+    /// the poll stops and calls the notice with the server's text for the time of that use.
+    static void repeatStart();
+    static void repeatStop();
+    static void whenRepeatLogin(const Callback<QString>& notice);
+
     // Addresses.
 
     static const Deployment& deployment();

@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "ui/Global.h"
+#include "utils/pack/DataPackUtil.h"
 #include "utils/sound/SoundVo.h"
 
 namespace {
@@ -103,6 +104,11 @@ void SoundPlayer::playSoundByteArray(const QByteArray& soundData, const Callback
 {
     if (Channel& voice = channels().voice)
         voice->loadByteArray(soundData, playEndCb);
+}
+
+void SoundPlayer::playCardHz(int cardId, int charId, const Callback<>& endCb)
+{
+    playSoundByteArray(DataPackUtil::unPackCardById(cardId, charId), endCb);
 }
 
 void SoundPlayer::playYinbiao(const QString& yinbiaoName)

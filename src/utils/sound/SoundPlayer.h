@@ -25,6 +25,8 @@ public:
     /// A web address, an absolute path, or a path below the install folder.
     static void playSound(const QString& soundPath, const Callback<>& playEndCb = {});
     static void playSoundByteArray(const QByteArray& soundData, const Callback<>& playEndCb = {});
+    /// An item of a card of the current course: 0 and 1 are its two characters.
+    static void playCardHz(int cardId, int charId = 0, const Callback<>& endCb = {});
     /// A pinyin initial or final.
     static void playYinbiao(const QString& yinbiaoName);
     /// A pinyin syllable, fetched from the web server.
