@@ -1,4 +1,6 @@
 #include "sound/Speech.h"
+#include "sound/Pitch.h"
+#include "sound/Recordings.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -53,4 +55,22 @@ TEST(Speech, NamesThePlaceOfWhatItCannotSpeak)
         EXPECT_THAT([&] { speech::mp3(utterance); },
                     ThrowsMessage<BuildError>(AllOf(HasSubstr("cards.txt:7"), HasSubstr(reason))));
     }
+}
+
+TEST(Speech, MakesTheTonesThatWereNotRecorded)
+{
+    // The pitch near the end over that near the beginning.
+    const auto riseOf = [](const char* pinyin) {
+        const auto marks = audio::pitchMarks(speech::recordingOf(Syllable::read(pinyin, {})));
+        const size_t late = marks.size() - 5;
+        return double(marks.at(8) - marks.at(5)) / double(marks.at(late) - marks.at(late - 3));
+    };
+    EXPECT_NEAR(riseOf("fō"), 1, 0.05);
+    EXPECT_GT(riseOf("nǘ"), 1.1);
+    EXPECT_LT(riseOf("nèn"), 0.8);
+
+    const audio::Samples full = speech::recordingOf({"ma", 1});
+    const audio::Samples neutral = speech::recordingOf({"ma", Syllable::NEUTRAL});
+    EXPECT_LT(neutral.size(), full.size() * 0.7);
+    EXPECT_LT(audio::loudness(neutral), audio::loudness(full) * 0.7);
 }

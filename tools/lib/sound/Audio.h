@@ -28,6 +28,8 @@ void level(Samples& samples, float target);
 /// Drops the beginning and the end as far as they stay below a share of the peak.
 void trim(Samples& samples, float share);
 void fade(Samples& samples, double secondsIn, double secondsOut);
+/// Shorter and higher, like a tape that runs fast.
+Samples spedUp(const Samples& samples, double speed);
 /// Adds `sound` from sample `at` on, lengthening `track` as needed.
 void mix(Samples& track, std::span<const float> sound, size_t at, float gain = 1);
 

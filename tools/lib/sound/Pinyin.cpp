@@ -65,6 +65,14 @@ std::optional<Syllable> Syllable::parse(const QString& text)
     return syllable;
 }
 
+Syllable Syllable::read(const QString& text, const Origin& origin)
+{
+    const auto syllable = parse(text);
+    if (!syllable)
+        throw BuildError(origin, QString("\"%1\" is not a syllable of pinyin").arg(text));
+    return *syllable;
+}
+
 QString Syllable::marked() const
 {
     if (tone == NEUTRAL)
@@ -111,12 +119,8 @@ QList<Syllable> syllablesOf(const QString& text, const QString& pinyin, const Or
 {
     static const QRegularExpression separator(R"([\s\p{P}\p{Z}]+)");
     QList<Syllable> syllables;
-    for (const QString& word : pinyin.split(separator, Qt::SkipEmptyParts)) {
-        const auto syllable = Syllable::parse(word);
-        if (!syllable)
-            throw BuildError(origin, QString("\"%1\" is not a syllable of pinyin").arg(word));
-        syllables << *syllable;
-    }
+    for (const QString& word : pinyin.split(separator, Qt::SkipEmptyParts))
+        syllables << Syllable::read(word, origin);
     if (const auto characters = std::ranges::count_if(text, isHanzi); characters != syllables.size()) {
         throw BuildError(origin, QString("\"%1\" has %2 characters, but its pinyin has %3 syllables")
                                      .arg(text, QString::number(characters), QString::number(syllables.size())));

@@ -17,6 +17,8 @@ struct Syllable {
 
     /// Reads "lǜ", "lü4" or "lv4"; with neither mark nor digit the tone is neutral. Nothing if it is not pinyin.
     static std::optional<Syllable> parse(const QString& text);
+    /// The same, but throws BuildError.
+    static Syllable read(const QString& text, const Origin& origin);
 
     QString marked() const;   ///< "lǜ"
     QString numbered() const; ///< "lv4"; the neutral tone is 5.

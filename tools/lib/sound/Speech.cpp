@@ -1,16 +1,15 @@
 #include "sound/Speech.h"
 
 #include "common/Cache.h"
-
-#include <QFile>
+#include "sound/Recordings.h"
 
 namespace tools::speech {
 namespace {
 
 using audio::Samples;
 
-constexpr auto RECORDINGS = "/usr/share/gcin-voice/ogg";
-constexpr float LOUDNESS = 0.2F;
+/// Played this much faster, the teacher's voice becomes a child's.
+constexpr double GUIDE_SPEED = 1.24;
 
 /// A syllable in its place in the text.
 struct Spoken {
@@ -97,44 +96,11 @@ QList<Spoken> prepare(const Utterance& utterance)
     return line;
 }
 
-QString recordingPath(const Syllable& syllable, Voice voice)
-{
-    static const QStringList suffixes = {"", "2", "3", "4", "1"};
-    return QString("%1/%2%3/%4.ogg")
-        .arg(RECORDINGS, syllable.zhuyin(), suffixes[syllable.tone - 1], voice == Voice::Teacher ? "3" : "5");
-}
-
-/// The recorded tone from which a syllable is made: its own or, for a neutral one, any.
-std::optional<Syllable> recordingFor(const Syllable& syllable, Voice voice)
-{
-    const bool neutral = syllable.tone == Syllable::NEUTRAL;
-    for (const int tone : neutral ? QList{Syllable::NEUTRAL, 3, 4, 1, 2} : QList{syllable.tone}) {
-        if (const Syllable recorded{syllable.letters, tone}; QFile::exists(recordingPath(recorded, voice)))
-            return recorded;
-    }
-    return std::nullopt;
-}
-
-Samples say(const Syllable& syllable, Voice voice, const Origin& origin)
-{
-    const auto recorded = recordingFor(syllable, voice);
-    if (!recorded)
-        throw BuildError(origin, QString("there is no recording of \"%1\"").arg(syllable.marked()));
-    Samples sound = audio::readOgg(recordingPath(*recorded, voice));
-    audio::trim(sound, 0.015F);
-    const bool neutral = syllable.tone == Syllable::NEUTRAL;
-    if (neutral)
-        sound.resize(std::min(sound.size(), audio::samplesIn(0.24)));
-    audio::fade(sound, 0.005, neutral ? 0.08 : 0.035);
-    audio::level(sound, neutral ? LOUDNESS * 0.6F : LOUDNESS);
-    return sound;
-}
-
 } // namespace
 
-bool canSpeak(const Syllable& syllable, Voice voice)
+bool canSpeak(const Syllable& syllable)
 {
-    return recordingFor(syllable, voice).has_value();
+    return !recordingOf(syllable).empty();
 }
 
 QList<Syllable> pronounce(const Utterance& utterance)
@@ -148,14 +114,20 @@ QList<Syllable> pronounce(const Utterance& utterance)
 Samples samples(const Utterance& utterance)
 {
     constexpr size_t MARGIN = audio::samplesIn(0.04);
+    constexpr size_t OVERLAP = audio::samplesIn(0.03);
     Samples track;
     size_t at = MARGIN;
+    int toneBefore = 1;
     for (const Spoken& spoken : prepare(utterance)) {
-        audio::mix(track, say(spoken.syllable, utterance.voice, utterance.origin), at);
-        at = track.size() + audio::samplesIn(spoken.pause);
+        const Samples sound = recordingOf(spoken.syllable, toneBefore);
+        if (sound.empty())
+            throw BuildError(utterance.origin, QString("there is no recording of \"%1\"").arg(spoken.syllable.marked()));
+        audio::mix(track, sound, at);
+        at = track.size() - OVERLAP + audio::samplesIn(spoken.pause);
+        toneBefore = spoken.syllable.tone;
     }
     track.resize(track.size() + MARGIN);
-    return track;
+    return utterance.voice == Voice::Guide ? audio::spedUp(track, GUIDE_SPEED) : track;
 }
 
 QByteArray mp3(const Utterance& utterance)

@@ -8,7 +8,7 @@ namespace tools::speech {
 
 enum class Voice {
     Teacher, ///< A man, for everything that teaches.
-    Guide,   ///< A woman, for prompts and cheers.
+    Guide,   ///< The tiger cub, higher and quicker, for prompts and cheers.
 };
 
 struct Utterance {
@@ -20,7 +20,7 @@ struct Utterance {
     Origin origin;
 };
 
-bool canSpeak(const Syllable& syllable, Voice voice = Voice::Teacher);
+bool canSpeak(const Syllable& syllable);
 
 /// The syllables with the tones that they take in speech.
 QList<Syllable> pronounce(const Utterance& utterance);
