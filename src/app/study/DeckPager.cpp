@@ -10,8 +10,8 @@ void DeckPager::open(int total)
 
 std::optional<int> DeckPager::cardAt(int place) const
 {
-    const int position = (_pageId - 1) * CARD_MAX + place;
-    return position < _total ? std::optional(position) : std::nullopt;
+    const int cardId = (_pageId - 1) * CARD_MAX + place + 1;
+    return cardId <= _total ? std::optional(cardId) : std::nullopt;
 }
 
 void DeckPager::showPage(int page)

@@ -3,7 +3,7 @@
 #include <optional>
 
 /// Which page of a deck the card grid shows, and which of its places is selected.
-/// Pages count from 1; places count from 0, row by row.
+/// Pages and cards count from 1; places count from 0, row by row.
 class DeckPager {
 public:
     static constexpr int ROW_MAX = 3;
@@ -15,7 +15,7 @@ public:
 
     int page() const { return _pageId; }
     int pageMax() const { return (_total + CARD_MAX - 1) / CARD_MAX; }
-    /// The position in the deck, from 0, of the card in that place; nothing for an empty place.
+    /// The id of the card in that place; nothing for an empty place.
     std::optional<int> cardAt(int place) const;
 
     /// A page out of range counts as the nearest one.

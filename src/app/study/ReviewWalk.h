@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/study/StudyCard.h"
+
 #include <QList>
 
 /// The way of a review through the faces of its cards: today's cards, then all studied ones, round and round.
 class ReviewWalk {
 public:
-    /// The first character, its sentence, the second character, its sentence.
-    static constexpr int FACES = 4;
+    static constexpr int FACES = StudyCard::STEPS;
 
     enum class Step {
         Taken,

@@ -45,7 +45,7 @@ TEST(DeckPager, StaysWithinTheDeck)
 {
     DeckPager pager = pagerAt(100, 9, 0);
     EXPECT_EQ(pager.page(), 7);
-    EXPECT_EQ(pager.cardAt(9), 99);
+    EXPECT_EQ(pager.cardAt(9), 100);
     EXPECT_EQ(pager.cardAt(10), std::nullopt);
 
     for (const auto& [cardId, page] : {std::pair{0, 1}, {30, 2}, {31, 3}, {500, 7}}) {
