@@ -7,6 +7,7 @@
 #include "ui/Global.h"
 #include "ui/GuideVideo.h"
 #include "ui/Letterbox.h"
+#include "ui/video/EncSprite.h"
 #include "utils/pack/DataPackUtil.h"
 #include "utils/sound/BgSoundPlayer.h"
 #include "utils/sound/SoundPlayer.h"
@@ -143,6 +144,7 @@ void drov::handleDeActivate()
     _isPause = BgSoundPlayer::pause();
     if (_stopSoundAll)
         SoundPlayer::stop();
+    EncSprite::stopAll();
     if (Global::__userInfo->isLoggedIn())
         Global::__userInfo->update();
 }

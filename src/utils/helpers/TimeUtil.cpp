@@ -21,3 +21,9 @@ QDate TimeUtil::parse(const QString& text)
 {
     return QDate::fromString(text, "yyyy-MM-dd");
 }
+
+QString TimeUtil::minutesAndSeconds(int milliseconds, const QString& form)
+{
+    const int seconds = milliseconds / 1000;
+    return form.arg(seconds / 60 % 100, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+}

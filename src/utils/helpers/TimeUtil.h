@@ -15,4 +15,7 @@ public:
     static QString getSubTime(const QString& curTime, int sub = 1);
     /// Invalid when `text` is no date text.
     static QDate parse(const QString& text);
+
+    /// A length of time with two digits each for its minutes and seconds, which are %1 and %2 of `form`.
+    static QString minutesAndSeconds(int milliseconds, const QString& form);
 };

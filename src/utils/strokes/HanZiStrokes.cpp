@@ -1,6 +1,7 @@
 #include "utils/strokes/HanZiStrokes.h"
 
 #include "utils/sound/SoundPlayer.h"
+#include "utils/store/HanZiDataUtil.h"
 
 #include <QLineF>
 
@@ -44,17 +45,23 @@ HanZiStrokes::HanZiStrokes()
         layer->setOrnament(true); // A trail along the edge must not change the size.
 }
 
-bool HanZiStrokes::analyzeObject(const QString&)
+bool HanZiStrokes::analyzeObject(const QString& hanzi)
 {
-    // JOIN(HanZiDataUtil): look the rows up and parse them (src/utils/strokes).
-    return false;
+    HanZiDataUtil& database = HanZiDataUtil::getInstance();
+    const auto row = database.getStrokeByHZ(hanzi);
+    if (!row)
+        return false;
+    const auto facts = database.getHzBaseByHZ(hanzi);
+    clearLcd();
+    bs_char = facts ? facts->bs_char : QString();
+    mStrokes = Strokes::parse(row->strokes_nums, row->point);
+    return true;
 }
 
 void HanZiStrokes::clearLcd()
 {
-    stopTimer();
+    stopGuide();
     _strokesSp->graphics().clear();
-    _inlineSprite->graphics().clear();
     _bm->setImage({});
     clearFill();
 }
@@ -103,6 +110,12 @@ void HanZiStrokes::flashInLine(int select, quint32 cl)
             count = 0;
         drawGuide(line, count, cl);
     });
+}
+
+void HanZiStrokes::stopGuide()
+{
+    stopTimer();
+    _inlineSprite->graphics().clear();
 }
 
 void HanZiStrokes::drawGuide(const QList<QPoint>& line, int count, quint32 cl)

@@ -34,6 +34,7 @@ public:
 
     /// Runs an arrow along a stroke again and again, in place of any other guide or demonstration.
     void flashInLine(int select, quint32 cl = CL_R);
+    void stopGuide();
 
     /// Writes the character in red from its first stroke, speaking each stroke's name.
     void playDemo();
