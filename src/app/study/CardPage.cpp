@@ -1,5 +1,7 @@
 #include "app/study/CardPage.h"
 
+#include "app/video/HanZiStrokesPage.h"
+#include "app/video/VideoTV.h"
 #include "platform/core/PerRun.h"
 #include "ui/Global.h"
 #include "ui/dialog/GuideMcDlg.h"
@@ -198,9 +200,10 @@ void CardPage::playSWF(int firstSide)
     _story->keepQuiet();
     stopTishi();
     _isVideoOpened = true;
-    // JOIN(VideoTV): pop up VideoTV({both characters}, firstSide); "complete" is videoCompleted(), "close"
-    // videoClosed().
-    (void)firstSide;
+    const auto player = make<VideoTV>(QStringList{_card.sides[0].hz, _card.sides[1].hz}, firstSide);
+    listen(*player, COMPLETE_EVENT, [this] { videoCompleted(); });
+    listen(*player, CLOSE_EVENT, [this] { videoClosed(); });
+    player->popUpScene(this);
 }
 
 void CardPage::videoCompleted()
@@ -223,8 +226,7 @@ void CardPage::gotoStrokesPage(int side)
 {
     _story->keepQuiet();
     stopTishi();
-    // JOIN(HanZiStrokesPage): make<HanZiStrokesPage>(_card.sides[side].hz, getStudyAllHanZi())->startScene();
-    (void)side;
+    make<HanZiStrokesPage>(_card.sides[side].hz, getStudyAllHanZi())->startScene();
 }
 
 /// The characters of all open cards, as far as they can be read.
