@@ -1,0 +1,16 @@
+#include "app/home/MsgLian.h"
+
+#include "utils/sound/SoundPlayer.h"
+
+MsgLian::MsgLian() : MenuPopup("data/swf_ui/msg_lian", {"btn"}) {}
+
+void MsgLian::cameToRest()
+{
+    SoundPlayer::playTone("003-08");
+}
+
+void MsgLian::openChoice(int /*choice*/)
+{
+    SoundPlayer::playEffect("touch");
+    // JOIN(PracticeScene): make<PracticeScene>()->startScene();
+}

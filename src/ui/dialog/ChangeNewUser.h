@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/dialog/BaseDialog.h"
+
+/// The account card: shows the name and password that the automatic sign-up made, so that a parent can
+/// note them. Its result is true when they want to change them, and false otherwise.
+class ChangeNewUser : public BaseDialog {
+public:
+    void keyHandle(const KeyEvent& e) override;
+
+protected:
+    void load() override;
+
+private:
+    void finish(bool wantsChange);
+};
