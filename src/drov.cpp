@@ -8,6 +8,8 @@
 #include "ui/GuideVideo.h"
 #include "ui/Letterbox.h"
 #include "ui/video/EncSprite.h"
+#include "ui/dialog/ParentalControlDlg.h"
+#include "ui/dialog/RepeatTimeDlg.h"
 #include "utils/pack/DataPackUtil.h"
 #include "utils/sound/BgSoundPlayer.h"
 #include "utils/sound/SoundPlayer.h"
@@ -17,9 +19,14 @@
 #include "utils/store/DataUtil.h"
 #include "utils/web/UserInfo.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* DEFAULT_CHANNEL = "991";
+
+/// The minutes allowed by each study mode; later modes have no limit.
+constexpr std::array STUDY_LIMITS{10U, 20U, 30U, 45U};
 
 void loadFonts()
 {
@@ -113,6 +120,9 @@ void drov::load()
     _mainScene = make<LauncherScene>();
     _mainScene->startScene();
 
+    every(1min, [this] { timeHandle(); });
+    Global::whenRepeatLogin(owned([](const QString& lasttime) { make<RepeatTimeDlg>(lasttime)->startScene(); }));
+
     _activity = true;
     Global::keepAwake(true);
 }
@@ -135,6 +145,8 @@ void drov::removeGuide()
 
 void drov::handleDeActivate()
 {
+    if (_isLocked)
+        return;
     if (_guideVideo) {
         _guideVideo->pause();
         return;
@@ -151,6 +163,8 @@ void drov::handleDeActivate()
 
 void drov::handleActivate()
 {
+    if (_isLocked)
+        return;
     if (_guideVideo) {
         _guideVideo->replay();
         return;
@@ -159,6 +173,32 @@ void drov::handleActivate()
     if (_isPause)
         BgSoundPlayer::replay();
     BaseScene::resumeSceneAll();
+}
+
+void drov::timeHandle()
+{
+    if (!_activity || !Global::__userInfo->isLoggedIn())
+        return;
+    ++Global::__studyTime;
+    ++Global::__userInfo->_onlinetime;
+    studyModeCheck();
+}
+
+void drov::studyModeCheck()
+{
+    const auto mode = static_cast<std::size_t>(std::max(Global::__userInfo->_studymode, 0));
+    if (mode >= STUDY_LIMITS.size() || Global::__studyTime <= STUDY_LIMITS[mode])
+        return;
+    Global::__studyTime = 0;
+    handleDeActivate();
+    _isLocked = true;
+
+    const auto lock = make<ParentalControlDlg>(ParentalControlDlg::STUDY_TIME_LOCK);
+    listen(*lock, CustomEvent::EXIT_SCENE, [this] {
+        _isLocked = false;
+        handleActivate();
+    });
+    lock->startScene();
 }
 
 void drov::exitApp()

@@ -25,10 +25,14 @@ private:
     void handleDeActivate();
     void handleActivate();
 
+    void timeHandle();
+    void studyModeCheck();
+
     void exitApp();
 
     Action _quit;
     Ref<LauncherScene> _mainScene;
     Ref<GuideVideo> _guideVideo; ///< Only while the intro plays.
+    bool _isLocked = false; ///< The study-time lock is showing.
     bool _isPause = false;       ///< The last deactivation paused the music.
 };

@@ -10,18 +10,18 @@ CommTsDlg::CommTsDlg(QString tsText, QString title) : _tsText(std::move(tsText))
 void CommTsDlg::load()
 {
     BaseDialog::load();
-    const auto art = makeSymbol("CommTsDialog");
-    art->stopAll();
-    addUI(art, CENTER, CENTER);
-    setTextFieldText(art, "title", _title);
+    _art = makeSymbol("CommTsDialog");
+    _art->stopAll();
+    addUI(_art, CENTER, CENTER);
+    setTextFieldText(_art, "title", _title);
 
-    const auto area = art->child<TextField>("txt");
+    const auto area = _art->child<TextField>("txt");
     const auto message =
         BaseSprite::createTextEng(_tsText, Global::DIALOG_TEXT_SIZE, false, Align::Center, Palette::INK);
     message->setName("message");
     message->setBox({area->width(), area->height(), true, VerticalAlign::Middle, Overflow::Shrink});
     message->setPosition(area->position());
-    art->addChild(message);
+    _art->addChild(message);
 }
 
 void CommTsDlg::keyHandle(const KeyEvent& e)

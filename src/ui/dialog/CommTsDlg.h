@@ -12,6 +12,8 @@ public:
 protected:
     void load() override;
 
+    Ref<Clip> _art;
+
 private:
     QString _tsText;
     QString _title;

@@ -1,0 +1,210 @@
+#include "app/home/MainMenu.h"
+
+#include "app/home/ArrivalGuide.h"
+#include "app/home/MsgLian.h"
+#include "app/home/MsgXue.h"
+#include "platform/display/Stage.h"
+#include "ui/GuideManager.h"
+#include "ui/Symbols.h"
+#include "ui/dialog/ChangeNewUser.h"
+#include "ui/widget/FocusUtil.h"
+#include "utils/helpers/OnOffUtil.h"
+#include "utils/sound/SoundPlayer.h"
+#include "utils/web/UserInfo.h"
+
+namespace {
+
+constexpr double HEAD_TOP = 10;
+
+Ref<MenuPopup> makePopup(MenuCarousel::Item item)
+{
+    switch (item) {
+    case MenuCarousel::Item::Learn:
+        return make<MsgXue>();
+    case MenuCarousel::Item::Compare:
+        return nullptr; // JOIN(MsgByb): make it.
+    case MenuCarousel::Item::Practise:
+        return make<MsgLian>();
+    case MenuCarousel::Item::Play:
+        break;
+    }
+    return nullptr; // JOIN(MsgWang): make it.
+}
+
+} // namespace
+
+MainMenu::MainMenu(BaseScene& scene, Ref<Clip> mc) : _scene(scene), _mc(std::move(mc)), _head(makeSymbol("UserHead"))
+{
+    _head->setName("user_head");
+    _head->setPointerMode(PointerMode::Button);
+    listen(scene, CustomEvent::UPDATE_USER_HEAD, [this] { updateHead(); });
+}
+
+void MainMenu::showHead()
+{
+    updateHead();
+    _scene.addUI(_head, 0, HEAD_TOP);
+}
+
+void MainMenu::updateHead()
+{
+    _head->child<Clip>("image/image_mc")->stopAt(Global::__userInfo->_defheadid);
+    _head->setVisible(true);
+}
+
+void MainMenu::arrive()
+{
+    _menuType = MenuType::Menu;
+    _bKeyflg = true;
+    _bar = make<MenuBar>(_scene, _mc);
+    _carousel = make<MenuCarousel>(_mc->child<Clip>("item_mc"));
+    listen(*_carousel, MenuCarousel::Focused, [this] { checkCompareGuide(); });
+    if (OnOffUtil::isGuideOn())
+        onGuide();
+}
+
+void MainMenu::leave()
+{
+    _menuType = MenuType::StartScreen;
+    _carousel.reset();
+    _bar.reset();
+    GuideManager::getManager().stop();
+    FocusUtil::removeFocus();
+    _head->removeFromParent();
+}
+
+void MainMenu::keyHandle(const KeyEvent& e)
+{
+    const bool isOnHead = FocusUtil::isFocus(_head);
+    if (e.released(Key::Left) && !isOnHead) {
+        _carousel->moveItem(-1);
+    } else if (e.released(Key::Right) && !isOnHead) {
+        _carousel->moveItem(1);
+    } else if (e.released(Key::Up)) {
+        focusHead();
+    } else if (e.released(Key::Down)) {
+        focusCarousel();
+    } else if (e.released(Key::Menu)) {
+        gotoUserPage();
+    } else if (e.released(Key::Enter) && isOnHead) {
+        gotoUserPage();
+        SoundPlayer::playEffect("select");
+    } else if (e.released(Key::Enter)) {
+        gotoMenu3();
+    }
+}
+
+void MainMenu::clickHandle(const PointerEvent& e)
+{
+    if (_carousel->isCurrent(e.target)) {
+        gotoMenu3();
+    } else if (e.target == _head.get()) {
+        SoundPlayer::playEffect("select");
+        gotoUserPage();
+    } else {
+        _bar->clickHandle(e);
+    }
+}
+
+void MainMenu::swipeHandle(const PointerEvent& e)
+{
+    if (acceptsInput() && e.offset.x() != 0)
+        _carousel->moveItem(-e.offset.x());
+}
+
+void MainMenu::focusHead()
+{
+    FocusUtil::setFocus(_head);
+    SoundPlayer::playEffect("select");
+    _carousel->clearItemFocus();
+}
+
+void MainMenu::focusCarousel()
+{
+    FocusUtil::removeFocus();
+    _carousel->speakItem();
+    _carousel->setItemFocus();
+}
+
+void MainMenu::gotoMenu3()
+{
+    const auto popup = makePopup(_carousel->current());
+    if (!popup)
+        return;
+    _carousel->listen(*popup, CustomEvent::ENTER_3_SCENE, [this] { showBehindPopup(true); });
+    // Rather than "Exit3Scene", which a pop-up that is ended from outside never sends.
+    _carousel->listen(*popup, CustomEvent::EXIT_SCENE, [this] { showBehindPopup(false); });
+    popup->popUpScene(&_scene);
+    SoundPlayer::playEffect("open");
+}
+
+void MainMenu::showBehindPopup(bool isOpen)
+{
+    _menuType = isOpen ? MenuType::Popup : MenuType::Menu;
+    _carousel->setVisible(!isOpen);
+    _bar->setVisible(!isOpen);
+    updateHead();
+    _head->setVisible(!isOpen);
+}
+
+void MainMenu::gotoUserPage()
+{
+    // JOIN(UserPage): start it; on "ExitScene" call userPageClosed(e.info<bool>()).
+}
+
+void MainMenu::userPageClosed(bool isAccountChanged)
+{
+    if (isAccountChanged)
+        Global::__userInfo->update();
+    Stage::get().setFocus(nullptr);
+    if (!isShown())
+        return;
+    _bar->showSwitches();
+    // The user centre has had the focus ring, so the carousel has the focus again.
+    if (!FocusUtil::isFocus(_head))
+        _carousel->setItemFocus();
+    if (_showRunFirstTishi)
+        showPictureGuide(GuideMcDlg::Type::MainMenu);
+}
+
+void MainMenu::onGuide()
+{
+    const auto guide = ArrivalGuide::takeDue();
+    if (!guide)
+        return;
+    const auto ended = [this, isFirstInstall = guide->isFirstInstall()] {
+        _carousel->slideIn(_carousel->owned([this] { _bKeyflg = true; }));
+        if (isFirstInstall)
+            showAccountCard();
+    };
+    _bKeyflg = false;
+    _carousel->park();
+    guide->play(*_mc->child("guide_layer"), _carousel->owned(ended));
+}
+
+void MainMenu::showAccountCard()
+{
+    const auto card = make<ChangeNewUser>();
+    _carousel->listen(*card, CustomEvent::EXIT_SCENE, [this](const CustomEvent& e) {
+        if (e.info<bool>()) {
+            _showRunFirstTishi = true;
+            gotoUserPage();
+        } else {
+            showPictureGuide(GuideMcDlg::Type::MainMenu);
+        }
+    });
+    card->startScene();
+}
+
+void MainMenu::checkCompareGuide()
+{
+    // Not over a screen that was opened while the item was still sliding in.
+    const bool isInView = _carousel->current() == MenuCarousel::Item::Compare && BaseScene::getSceneTotals() == 1;
+    if (isInView && Global::firstTime("bybGuideShow"))
+        showPictureGuide(GuideMcDlg::Type::Compare);
+}
+
+void MainMenu::showPictureGuide(GuideMcDlg::Type type)
+{
+    make<GuideMcDlg>(type)->popUpScene(&_scene);
+}

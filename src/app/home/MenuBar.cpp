@@ -1,0 +1,99 @@
+#include "app/home/MenuBar.h"
+
+#include "app/home/CalendarDialog.h"
+#include "platform/display/Stage.h"
+#include "ui/widget/NewSprite.h"
+#include "utils/helpers/CommUtil.h"
+#include "utils/helpers/OnOffUtil.h"
+#include "utils/sound/BgSoundPlayer.h"
+#include "utils/store/RecordInfo.h"
+#include "utils/web/UserInfo.h"
+
+namespace {
+
+constexpr int SWITCH_ON = 1;
+constexpr int SWITCH_OFF = 2;
+
+constexpr const char* BADGE = "badge";
+constexpr double BADGE_INSET = 35;
+
+constexpr const char* FIRST_CALENDAR_DAY = "2016-06-14";
+
+int unseenCalendarDays()
+{
+    const QString lastSeen = Global::getValue(CalendarDialog::LAST_OPENED_KEY).toString();
+    return CommUtil::subTime(Global::__userInfo->_curday, lastSeen.isEmpty() ? FIRST_CALENDAR_DAY : lastSeen);
+}
+
+} // namespace
+
+MenuBar::MenuBar(BaseScene& scene, Ref<Clip> mc) : _scene(scene), _mc(std::move(mc))
+{
+    showSwitches();
+    initNewFlg();
+}
+
+void MenuBar::showSwitches()
+{
+    BaseUI::setMovieClipFrame(_mc, "bgsound_btn", OnOffUtil::isSoundOn() ? SWITCH_ON : SWITCH_OFF);
+    BaseUI::setMovieClipFrame(_mc, "guide_btn", OnOffUtil::isGuideOn() ? SWITCH_ON : SWITCH_OFF);
+}
+
+void MenuBar::setVisible(bool visible)
+{
+    for (const char* name : {"guide_btn", "bgsound_btn", "msg_btn", "calendar_btn"})
+        _mc->child(name)->setVisible(visible);
+}
+
+void MenuBar::clickHandle(const PointerEvent& e)
+{
+    if (e.targetName() == "bgsound_btn")
+        toggleMusic();
+    else if (e.targetName() == "msg_btn")
+        gotoNews();
+    else if (e.targetName() == "calendar_btn")
+        gotoCalendar();
+}
+
+void MenuBar::toggleMusic()
+{
+    OnOffUtil::soundOnOff();
+    showSwitches();
+    if (OnOffUtil::isSoundOn()) {
+        BgSoundPlayer::load();
+        BgSoundPlayer::play();
+    } else {
+        BgSoundPlayer::unload();
+    }
+}
+
+void MenuBar::gotoNews()
+{
+    // JOIN(NewsListPage): pop it up in _scene; on "ExitScene" drop the text focus and initNewFlg().
+    (void)_scene;
+}
+
+void MenuBar::gotoCalendar()
+{
+    const auto calendar = make<CalendarDialog>();
+    listen(*calendar, CustomEvent::EXIT_SCENE, [this] { initNewFlg(); });
+    calendar->startScene();
+}
+
+void MenuBar::initNewFlg()
+{
+    showBadge("calendar_btn", unseenCalendarDays());
+    showBadge("msg_btn", RecordInfo::getInstance().getMessageNewTotal());
+}
+
+void MenuBar::showBadge(const QString& buttonName, int count)
+{
+    const auto button = _mc->child(buttonName);
+    if (const auto old = button->findChild(BADGE))
+        old->removeFromParent();
+    if (count <= 0)
+        return;
+    const auto badge = button->add<NewSprite>(count);
+    badge->setName(BADGE);
+    badge->setPosition(button->width() - badge->width() - BADGE_INSET, -BADGE_INSET);
+}
