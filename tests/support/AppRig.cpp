@@ -1,5 +1,8 @@
 #include "support/AppRig.h"
 
+#include "app/home/MenuPopup.h"
+#include "ui/dialog/ChangeNewUser.h"
+#include "ui/dialog/GuideMcDlg.h"
 #include "common/Tool.h"
 #include "drov.h"
 #include "platform/core/Files.h"
@@ -31,6 +34,48 @@ void AppRig::launchToStartScreen()
         tap("skip");
     waitUntil([this] { return find<Clip>("mc")->isAt("start"); });
     waitFrames(1);
+}
+
+void AppRig::launchToMainMenu()
+{
+    launchToStartScreen();
+    tap("start_btn");
+    waitUntil([this] { return shows("item_mc"); });
+    const auto carousel = find<Clip>("item_mc");
+    waitUntil([&] { return carousel->isAtEnd() && centreOf(*carousel->child("item1")).x() < Global::WIDTH; });
+    wait(1s);
+    if (isOpen<ChangeNewUser>())
+        tap("back_btn");
+    dismissPictureGuide();
+
+    takeSounds();
+    takeToasts();
+    takeRequests();
+}
+
+void AppRig::dismissPictureGuide()
+{
+    if (isOpen<GuideMcDlg>())
+        tap(QPointF(Global::WIDTH, Global::HEIGHT) / 2);
+}
+
+void AppRig::openMenu(MenuCarousel::Item item)
+{
+    const auto card = find<Clip>("item" + QString::number(static_cast<int>(item)));
+    const auto offset = [&] { return centreOf(*card).x() - Global::WIDTH / 2.0; };
+    for (int swipes = 0; swipes < 3 && std::abs(offset()) > 1; ++swipes) {
+        swipe({offset() > 0 ? -1 : 1, 0});
+        wait(900ms);
+        dismissPictureGuide();
+    }
+    tap(*card);
+    waitUntil([this] { return isOpen<MenuPopup>() && !shows("item_mc") && !find<Clip>("mc")->isPlaying(); });
+}
+
+void AppRig::openMenu(MenuCarousel::Item item, const QString& button)
+{
+    openMenu(item);
+    tap(button);
 }
 
 void AppRig::shoot(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/home/MenuCarousel.h"
 #include "support/Rig.h"
 #include "ui/BaseScene.h"
 #include "ui/Global.h"
@@ -18,6 +19,13 @@ public:
     void launch();
     /// Launches, skips any intro and waits for the start screen to come to rest.
     void launchToStartScreen();
+    /// Goes on from there by pointer: signs up or logs in, and gets past the greeting and the account card.
+    /// The sounds, toasts and requests of the way are taken from the journal.
+    void launchToMainMenu();
+    /// From the main menu: swipes to that item, past its guide, taps it and waits for its pop-up to come to rest.
+    void openMenu(MenuCarousel::Item item);
+    /// Then taps one of the pop-up's buttons, like "btn1".
+    void openMenu(MenuCarousel::Item item, const QString& button);
     bool hasQuit() const { return _hasQuit; }
 
     /// Whether a scene of that class is open.
@@ -44,6 +52,8 @@ public:
     void shoot(const QString& name);
 
 private:
+    void dismissPictureGuide();
+
     bool _hasLaunched = false;
     bool _hasQuit = false;
 };

@@ -1,6 +1,7 @@
 #include "app/home/LauncherScene.h"
 
-#include "app/home/CourseCheck.h"
+#include "ui/CourseInstaller.h"
+#include "utils/store/RecordInfo.h"
 #include "model/LujingModel.h"
 #include "platform/display/Stage.h"
 #include "ui/Global.h"
@@ -30,6 +31,11 @@ void forgetActivations()
 {
     Global::setValue("IsActivateEmail");
     Global::setValue("isActivatePhone");
+}
+
+void reportLoadFailure()
+{
+    Global::alert("数据加载失败");
 }
 
 void uploadUsageLog(Owner& owner)
@@ -158,12 +164,24 @@ void LauncherScene::startStudy(const QJsonObject& record)
 
 void LauncherScene::prepareAccount()
 {
-    const auto checkCourse = [this] { checkCurCourse(*this); };
-    const bool isLoading =
-        Global::__userInfo->initDatas(owned(checkCourse), owned([] { Global::alert(STR_LOAD_DATA_ERROR); }));
     // With the course's files missing there is nothing to load, and all the more reason to check.
-    if (!isLoading)
-        checkCourse();
+    if (!Global::__userInfo->initDatas(owned([this] { checkCurCourse(); }), owned(reportLoadFailure)))
+        checkCurCourse();
+}
+
+void LauncherScene::checkCurCourse()
+{
+    using Need = CourseInstaller::Need;
+    const auto course = RecordInfo::getInstance().getCurCourse();
+    const Need need = course ? CourseInstaller::needOf(*course) : Need::Nothing;
+    if (need != Need::Download && need != Need::Update)
+        return;
+    if (need == Need::Download)
+        Global::alert(course->fullTitle() + "课程数据不存在，正在下载....");
+    CourseInstaller::renew(*this, *course, owned([this](bool isInstalled) {
+        if (isInstalled)
+            Global::__userInfo->loadDatas({}, owned(reportLoadFailure));
+    }));
 }
 
 void LauncherScene::logOut()

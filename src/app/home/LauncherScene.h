@@ -35,6 +35,7 @@ private:
 
     void startStudy(const QJsonObject& record);
     void prepareAccount();
+    void checkCurCourse();
     void logOut();
     void replayOpening();
     void resumeChecked(const PostPHP& request);

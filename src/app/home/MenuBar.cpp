@@ -1,7 +1,7 @@
 #include "app/home/MenuBar.h"
 
+#include "app/user/NewsListPage.h"
 #include "app/home/CalendarDialog.h"
-#include "platform/display/Stage.h"
 #include "ui/widget/NewSprite.h"
 #include "utils/helpers/CommUtil.h"
 #include "utils/helpers/OnOffUtil.h"
@@ -69,8 +69,9 @@ void MenuBar::toggleMusic()
 
 void MenuBar::gotoNews()
 {
-    // JOIN(NewsListPage): pop it up in _scene; on "ExitScene" drop the text focus and initNewFlg().
-    (void)_scene;
+    const auto news = make<NewsListPage>();
+    listen(*news, CustomEvent::EXIT_SCENE, [this] { initNewFlg(); });
+    news->popUpScene(&_scene);
 }
 
 void MenuBar::gotoCalendar()

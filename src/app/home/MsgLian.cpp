@@ -1,5 +1,6 @@
 #include "app/home/MsgLian.h"
 
+#include "app/study/PracticeScene.h"
 #include "utils/sound/SoundPlayer.h"
 
 MsgLian::MsgLian() : MenuPopup("data/swf_ui/msg_lian", {"btn"}) {}
@@ -12,5 +13,5 @@ void MsgLian::cameToRest()
 void MsgLian::openChoice(int /*choice*/)
 {
     SoundPlayer::playEffect("touch");
-    // JOIN(PracticeScene): make<PracticeScene>()->startScene();
+    make<PracticeScene>()->startScene();
 }

@@ -1,5 +1,6 @@
 #include "app/home/MsgXue.h"
 
+#include "app/study/StudyScene.h"
 #include "utils/sound/SoundPlayer.h"
 
 namespace {
@@ -13,7 +14,7 @@ MsgXue::MsgXue() : MenuPopup("data/swf_ui/msg_xue", {"btn1", "btn2"}) {}
 void MsgXue::openChoice(int choice)
 {
     if (choice == CARD_GRID) {
-        // JOIN(StudyScene): make<StudyScene>()->startScene();
+        make<StudyScene>()->startScene();
     } else {
         // JOIN(FindfontPage): make<FindfontPage>()->startScene();
     }

@@ -1,6 +1,6 @@
 #include "app/home/StartScreen.h"
 
-#include "platform/display/Stage.h"
+#include "ui/dialog/account/SignInDlg.h"
 #include "ui/Global.h"
 #include "ui/Symbols.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -182,5 +182,15 @@ void StartScreen::LogIn(Success success)
 
 void StartScreen::gotoSignDlg()
 {
-    // JOIN(SignInDlg): pop it up in _scene; "signOne": end it, gotoStart(); "ExitScene": _loggedIn(record), showFocus().
+    const auto dialog = make<SignInDlg>(true);
+    listen(*dialog, CustomEvent::SIGNONE, [this, &signIn = *dialog] {
+        signIn.endScene();
+        gotoStart();
+    });
+    listen(*dialog, CustomEvent::EXIT_SCENE, [this](const CustomEvent& e) {
+        showFocus();
+        if (e._info.has_value())
+            _loggedIn(e.info<QJsonObject>());
+    });
+    dialog->popUpScene(&_scene);
 }
