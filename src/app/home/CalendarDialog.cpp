@@ -1,5 +1,6 @@
 #include "app/home/CalendarDialog.h"
 
+#include "app/video/VideoTV.h"
 #include "base/Json.h"
 #include "model/HzData.h"
 #include "model/HzModel.h"
@@ -185,6 +186,6 @@ void CalendarDialog::playHzSound() const
 
 void CalendarDialog::playVideo()
 {
-    // JOIN(VideoTV): start it on the UI root with {_hz}, index 0, no previous and next buttons.
+    make<VideoTV>(QStringList{_hz}, 0, false)->startScene();
     CardInfo::markStudiedByHz(_hz);
 }

@@ -1,5 +1,6 @@
 #include "app/home/MainMenu.h"
 
+#include "app/games/MsgWang.h"
 #include "app/home/ArrivalGuide.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
@@ -28,7 +29,7 @@ Ref<MenuPopup> makePopup(MenuCarousel::Item item)
     case MenuCarousel::Item::Play:
         break;
     }
-    return nullptr; // JOIN(MsgWang): make it.
+    return make<MsgWang>();
 }
 
 } // namespace

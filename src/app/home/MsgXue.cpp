@@ -1,5 +1,6 @@
 #include "app/home/MsgXue.h"
 
+#include "app/finder/FindfontPage.h"
 #include "app/study/StudyScene.h"
 #include "utils/sound/SoundPlayer.h"
 
@@ -13,11 +14,10 @@ MsgXue::MsgXue() : MenuPopup("data/swf_ui/msg_xue", {"btn1", "btn2"}) {}
 
 void MsgXue::openChoice(int choice)
 {
-    if (choice == CARD_GRID) {
+    if (choice == CARD_GRID)
         make<StudyScene>()->startScene();
-    } else {
-        // JOIN(FindfontPage): make<FindfontPage>()->startScene();
-    }
+    else
+        make<FindfontPage>()->startScene();
 }
 
 void MsgXue::announce(int choice)
