@@ -1,5 +1,7 @@
 #include "app/finder/MsgHanzi.h"
 
+#include "app/video/HanZiStrokesPage.h"
+#include "app/video/VideoTV.h"
 #include "ui/AppStyle.h"
 #include "ui/Palette.h"
 #include "ui/Symbols.h"
@@ -63,7 +65,8 @@ void MsgHanzi::release(const PointerEvent& e)
         Global::runKeyEvent(Key::Enter, Keyboard::Up);
     else if (e.target == _mc.get())
         speak();
-    // JOIN(HanZiStrokesPage): open it for write_mc
+    else if (e.targetName() == "write_mc")
+        make<HanZiStrokesPage>(_hanzi.at(_num), _hanzi.at(_num))->startScene();
 }
 
 void MsgHanzi::showWritePressed(bool pressed)
@@ -107,7 +110,7 @@ void MsgHanzi::addText(const QString& area, const QString& text, const TextForma
 
 void MsgHanzi::playVideo()
 {
-    // JOIN(VideoTV): play the video of _hanzi[_num] without stepping
+    make<VideoTV>(_hanzi, _num, false)->startScene();
     CardInfo::markStudiedByHz(_hanzi.at(_num));
 }
 
