@@ -103,7 +103,7 @@ void VideoTV::startVideo(int index)
     removeView();
 
     videoNum = index;
-    isplay = !_pause;
+    isplay = !_pause; // A paused player starts it when it resumes.
     backBoo = true;
     _prevVideoBtn->setVisible(_nextBoo && index > 0);
     _nextVideoBtn->setVisible(_nextBoo && index < _swfArr.size() - 1);
