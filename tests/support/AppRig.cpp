@@ -1,17 +1,20 @@
 #include "support/AppRig.h"
 
 #include "app/home/MenuPopup.h"
-#include "ui/dialog/ChangeNewUser.h"
-#include "ui/dialog/GuideMcDlg.h"
 #include "common/Tool.h"
 #include "drov.h"
 #include "platform/core/Files.h"
+#include "ui/dialog/ChangeNewUser.h"
+#include "ui/dialog/GuideMcDlg.h"
 
 #include <QPainter>
 
 AppRig::AppRig(Options options)
     : Rig(std::move(options)), deployment(Deployment::read(tools::outputPath(Deployment::FILE)))
-{}
+{
+    deployment.setValue("web/root", server.webRoot());
+    deployment.setValue("match/ports", server.matchPorts());
+}
 
 AppRig::~AppRig()
 {
@@ -51,6 +54,13 @@ void AppRig::launchToMainMenu()
     takeSounds();
     takeToasts();
     takeRequests();
+}
+
+void AppRig::launchOnAnotherDevice()
+{
+    endRuntime();
+    replaceHome();
+    launchToStartScreen();
 }
 
 void AppRig::dismissPictureGuide()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/home/MenuCarousel.h"
+#include "support/LocalServer.h"
 #include "support/Rig.h"
 #include "ui/BaseScene.h"
 #include "ui/Global.h"
@@ -12,6 +13,8 @@ public:
     explicit AppRig(Options options);
     ~AppRig() override;
 
+    /// Running from the start, on the rig's clock.
+    LocalServer server;
     /// The settings that the next launch() gets.
     Deployment deployment;
 
@@ -26,6 +29,8 @@ public:
     void openMenu(MenuCarousel::Item item);
     /// Then taps one of the pop-up's buttons, like "btn1".
     void openMenu(MenuCarousel::Item item, const QString& button);
+    /// The app on another device, with a home folder of its own, takes this one's place. The server stays.
+    void launchOnAnotherDevice();
     bool hasQuit() const { return _hasQuit; }
 
     /// Whether a scene of that class is open.
@@ -50,6 +55,9 @@ public:
 
     /// Saves the screen as build/tour/`name`.png.
     void shoot(const QString& name);
+
+protected:
+    int stalledTransfers() const override { return server.stalled(); }
 
 private:
     void dismissPictureGuide();

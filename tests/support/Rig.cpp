@@ -15,6 +15,8 @@ namespace {
 
 /// Real time. Only a transfer that hangs by mistake ever uses it up.
 constexpr auto TRANSFER_PATIENCE = 60s;
+/// Qt holds back any more than these to one server.
+constexpr int PARALLEL_TRANSFERS = 6;
 
 void pumpEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 {
@@ -90,12 +92,13 @@ void Rig::settle()
     const QDeadlineTimer deadline(TRANSFER_PATIENCE);
     pumpEvents();
     _clock.advance(0ms);
-    if (!_waitsForTransfers || Http::get().pending() == 0)
+    const auto isQuiet = [this] { return std::min(Http::get().pending(), PARALLEL_TRANSFERS) == stalledTransfers(); };
+    if (isQuiet())
         return;
 
     QTimer heartbeat;
     heartbeat.start(100ms);
-    while (Http::get().pending() > 0) {
+    while (!isQuiet()) {
         if (deadline.hasExpired())
             throw std::runtime_error("a transfer does not end");
         pumpEvents(QEventLoop::WaitForMoreEvents);

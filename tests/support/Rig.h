@@ -41,8 +41,6 @@ public:
     void wait(Millis time);
     void waitFrames(int count);
     void waitUntil(const std::function<bool()>& condition, Millis limit = 30s);
-    /// With a server that stalls on purpose, time has to pass while transfers are under way.
-    void setWaitsForTransfers(bool waits) { _waitsForTransfers = waits; }
 
     // Input. Points are in design units; each call settles afterwards.
 
@@ -99,9 +97,13 @@ public:
     Journal& journal() { return _journal; }
 
 protected:
+    /// The transfers that a server is leaving to wait on purpose; time passes without them.
+    virtual int stalledTransfers() const { return 0; }
+
     /// Ends the run and begins another with the same home folder and clock.
     void restartRuntime();
     void endRuntime();
+    void replaceHome() { _home = QTemporaryDir(); }
 
 private:
     Ref<Node> search(const QString& path);
@@ -116,6 +118,5 @@ private:
     std::optional<Runtime> _runtime;
     std::optional<Renderer> _renderer;
     QImage _screen;
-    bool _waitsForTransfers = true;
     Owner _owner;
 };
