@@ -5,7 +5,6 @@
 #include "art/Film.h"
 #include "common/Tool.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
@@ -13,13 +12,6 @@
 using namespace tools;
 
 namespace {
-
-QByteArray toPng(const QImage& image)
-{
-    QBuffer buffer;
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
 
 void buildAll(const ArtLibrary& library)
 {

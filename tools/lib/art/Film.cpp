@@ -2,6 +2,8 @@
 
 #include "common/BuildError.h"
 
+#include <QBuffer>
+
 namespace tools {
 namespace {
 
@@ -38,6 +40,13 @@ QImage Film::picture(const QRectF& area, QSize size, const QColor& background) c
     _root->drawInto(image, QTransform::fromScale(size.width() / area.width(), size.height() / area.height())
                                .translate(-area.x(), -area.y()));
     return image;
+}
+
+QByteArray toPng(const QImage& image)
+{
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 } // namespace tools

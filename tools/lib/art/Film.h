@@ -24,4 +24,6 @@ private:
     Ref<Clip> _lead;
 };
 
+QByteArray toPng(const QImage& image);
+
 } // namespace tools

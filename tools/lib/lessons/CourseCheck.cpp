@@ -1,0 +1,37 @@
+#include "lessons/CourseCheck.h"
+
+namespace tools {
+namespace {
+
+void checkPinyin(const speech::Utterance& phrase, const Dictionary& dictionary)
+{
+    const QString characters = QString(phrase.text).removeIf(std::not_fn(isHanzi));
+    const QList<Syllable> syllables = syllablesOf(phrase.text, phrase.pinyin, phrase.origin);
+    for (qsizetype i = 0; i < syllables.size(); ++i) {
+        if (!dictionary.allows(characters[i], syllables[i]))
+            throw BuildError(phrase.origin, QString("%1 is not read \"%2\"").arg(characters[i], syllables[i].marked()));
+    }
+    for (const Syllable& spoken : speech::pronounce(phrase)) {
+        if (!speech::canSpeak(spoken))
+            throw BuildError(phrase.origin, QString("there is no recording of \"%1\"").arg(spoken.marked()));
+    }
+}
+
+} // namespace
+
+void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary)
+{
+    for (const Card& card : curriculum.cards()) {
+        for (const Character& character : card.characters) {
+            if (!Dictionary::characters().contains(character.hanzi))
+                throw BuildError(character.origin, QString("there are no strokes for %1").arg(character.hanzi));
+            checkPinyin(character.utterance(), dictionary);
+            checkPinyin(character.word.utterance(), dictionary);
+            checkPinyin(character.sentence.utterance(), dictionary);
+        }
+        for (const Phrase& sentence : card.story)
+            checkPinyin(sentence.utterance(), dictionary);
+    }
+}
+
+} // namespace tools

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "lessons/Dictionary.h"
+
+namespace tools {
+
+/// Throws BuildError at the first character without strokes, and at pinyin that does not fit its text
+/// or cannot be spoken.
+void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary);
+
+} // namespace tools

@@ -1,0 +1,201 @@
+#include "lessons/Dictionary.h"
+
+#include "common/Cache.h"
+#include "common/Tool.h"
+#include "lessons/ContentFile.h"
+#include "lessons/Unihan.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace tools {
+namespace {
+
+constexpr int LONGEST_WORD = 4;
+constexpr int WORDS_PER_READING = 3;
+
+QJsonObject wordPackage(const QString& name)
+{
+    return QJsonDocument::fromJson(readFile(packagePath("words/json/" + name))).object();
+}
+
+/// A list of lines that only the word package and this file shape.
+QStringList cachedLines(const QByteArray& name, const std::function<QStringList()>& make)
+{
+    const Cache cache("words", {"tools/lib/lessons/Dictionary.cpp", "scripts/data-packages.txt"});
+    return QString(cache.fetch({name}, [&] { return make().join('\n').toUtf8(); })).split('\n');
+}
+
+/// Lines like "老虎 lǎo hǔ": shorter words first, and among those the commonest.
+QStringList rankedWords()
+{
+    const QJsonObject package = wordPackage("modern.json");
+    std::vector<std::tuple<qsizetype, double, QString>> ranking;
+    for (const QString& word : package.keys()) {
+        if (word.size() > 1 && word.size() <= LONGEST_WORD)
+            ranking.emplace_back(word.size(), -package[word][1].toDouble(), word + ' ' + package[word][0].toString());
+    }
+    std::ranges::sort(ranking);
+    QStringList lines;
+    for (const auto& [length, rarity, line] : ranking)
+        lines << line;
+    return lines;
+}
+
+QStringList allPairs()
+{
+    QStringList words = wordPackage("complete.json").keys() + wordPackage("modern.json").keys();
+    words.removeIf([](const QString& word) { return word.size() != 2; });
+    return words;
+}
+
+/// The word package writes tones as they are spoken: some are neutral, and those of 一 and 不 change.
+Reading* readingFor(QList<Reading>& readings, const Syllable& spoken)
+{
+    auto found = std::ranges::find(readings, spoken, &Reading::syllable);
+    if (found == readings.end()) {
+        found = std::ranges::find_if(readings, [&](const Reading& reading) {
+            const bool changed = spoken.tone == Syllable::NEUTRAL || QStringView(u"一不").contains(reading.hanzi);
+            return changed && reading.syllable.letters == spoken.letters;
+        });
+    }
+    return found == readings.end() ? nullptr : &*found;
+}
+
+bool hasRoom(const Reading& reading)
+{
+    return reading.words.size() < WORDS_PER_READING;
+}
+
+void offer(Reading& reading, const QString& word)
+{
+    if (hasRoom(reading) && !reading.words.contains(word))
+        reading.words << word;
+}
+
+} // namespace
+
+const QString& Dictionary::characters()
+{
+    static const QString CHARACTERS = [] {
+        QByteArray codes;
+        for (int row = 0xB0; row <= 0xF7; ++row) {
+            for (int cell = 0xA1; cell <= 0xFE; ++cell)
+                codes.append(static_cast<char>(row)).append(static_cast<char>(cell));
+        }
+        return QString(QStringDecoder("GB2312").decode(codes)).removeIf(std::not_fn(isHanzi));
+    }();
+    return CHARACTERS;
+}
+
+bool Dictionary::isWord(const QString& pair)
+{
+    static const QSet<QString> PAIRS = [] {
+        const QStringList pairs = cachedLines("pairs", allPairs);
+        return QSet(pairs.begin(), pairs.end());
+    }();
+    return PAIRS.contains(pair);
+}
+
+Dictionary::Dictionary(const Curriculum& curriculum) : _readings(unihanReadings())
+{
+    addWords();
+    for (const Card& card : curriculum.cards()) {
+        for (const Character& character : card.characters)
+            putFirst(character, card.word);
+    }
+}
+
+QList<Reading> Dictionary::entries() const
+{
+    QList<Reading> entries;
+    QString wordless;
+    for (qsizetype i = 0; i < characters().size(); ++i) {
+        QList<Reading> all = readings(characters()[i]);
+        if (all.isEmpty() || all.first().words.isEmpty()) {
+            if (i < COMMON)
+                wordless += characters()[i];
+            continue;
+        }
+        all.first().frequency = std::ranges::max(all, {}, &Reading::frequency).frequency;
+        std::ranges::copy_if(all, std::back_inserter(entries), [](const Reading& r) { return !r.words.isEmpty(); });
+    }
+    if (!wordless.isEmpty())
+        throw BuildError("content/dictionary/good-words.txt needs a word for each of " + wordless);
+    std::ranges::stable_sort(entries, std::greater(), &Reading::frequency);
+    return entries;
+}
+
+bool Dictionary::allows(QChar hanzi, const Syllable& syllable) const
+{
+    return std::ranges::any_of(readings(hanzi), [&](const Reading& reading) {
+        return reading.syllable == syllable ||
+               (syllable.tone == Syllable::NEUTRAL && reading.syllable.letters == syllable.letters);
+    });
+}
+
+void Dictionary::addWords()
+{
+    QStringList ranked;
+    QHash<QString, QString> pinyin;
+    for (const QString& line : cachedLines("ranked", rankedWords)) {
+        ranked << line.left(line.indexOf(' '));
+        pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
+    }
+
+    const QStringList good = contentWords("dictionary/good-words.txt");
+    for (const QString& word : good) {
+        if (pinyin.contains(word))
+            addWord(word, pinyin[word]);
+        else
+            addUnlistedWord(word, false);
+    }
+    const QRegularExpression unfit(contentWords("dictionary/unfit-words.txt").join('|'));
+    for (const QString& word : ranked) {
+        if (!word.contains(unfit))
+            addWord(word, pinyin[word]);
+    }
+    for (const QString& word : good) {
+        if (!pinyin.contains(word))
+            addUnlistedWord(word, true);
+    }
+}
+
+void Dictionary::addWord(const QString& word, const QString& pinyin)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const auto readings = _readings.find(word[i]);
+        if (readings == _readings.end() || std::ranges::none_of(*readings, hasRoom))
+            continue;
+        const auto spoken = Syllable::parse(pinyin.section(' ', i, i));
+        if (Reading* reading = spoken ? readingFor(*readings, *spoken) : nullptr)
+            offer(*reading, word);
+    }
+}
+
+/// Its pinyin is unknown, so a character with several readings takes it only for want of any other word.
+void Dictionary::addUnlistedWord(const QString& word, bool toPolyphones)
+{
+    for (const QChar hanzi : word) {
+        QList<Reading>& readings = _readings[hanzi];
+        if (readings.size() == 1 || (toPolyphones && !readings.isEmpty() && readings.first().words.isEmpty()))
+            offer(readings.first(), word);
+    }
+}
+
+void Dictionary::putFirst(const Character& character, const QString& cardWord)
+{
+    QList<Reading>& readings = _readings[character.hanzi];
+    const auto taught = std::ranges::find(readings, Syllable::parse(character.pinyin), &Reading::syllable);
+    if (taught == readings.end())
+        return; // The check of the courses reports it.
+    std::rotate(readings.begin(), taught, taught + 1);
+    const QStringList others = std::exchange(readings.first().words, {});
+    for (const QString& word : QStringList{character.word.shown(), cardWord} + others)
+        offer(readings.first(), word);
+}
+
+} // namespace tools
