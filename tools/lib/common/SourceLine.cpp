@@ -8,7 +8,7 @@ QStringList SourceLine::fields(int count) const
 {
     QStringList parts = text.split('|');
     if (parts.size() != count)
-        throw BuildError(origin, QString("expected %1 fields divided by \"|\"").arg(count));
+        fail(QString("expected %1 fields divided by \"|\"").arg(count));
     for (QString& part : parts)
         part = part.trimmed();
     return parts;
@@ -29,6 +29,14 @@ QList<SourceLine> linesOf(const QString& text, const QString& file)
 QList<SourceLine> readLines(const QString& file)
 {
     return linesOf(QString::fromUtf8(readFile(sourcePath(file))), file);
+}
+
+QStringList readWords(const QString& file)
+{
+    QStringList words;
+    for (const SourceLine& line : readLines(file))
+        words << line.words();
+    return words;
 }
 
 } // namespace tools

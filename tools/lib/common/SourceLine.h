@@ -11,6 +11,7 @@ struct SourceLine {
     QStringList words() const { return text.split(' '); }
     /// The parts between "|" marks. Throws BuildError unless there are `count`.
     QStringList fields(int count) const;
+    [[noreturn]] void fail(const QString& reason) const { throw BuildError(origin, reason); }
 
     QString text;
     Origin origin;
@@ -20,5 +21,7 @@ struct SourceLine {
 QList<SourceLine> linesOf(const QString& text, const QString& file);
 /// The same for a file below the project's root.
 QList<SourceLine> readLines(const QString& file);
+/// All the words of those lines.
+QStringList readWords(const QString& file);
 
 } // namespace tools

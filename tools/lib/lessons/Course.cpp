@@ -1,7 +1,7 @@
 #include "lessons/Course.h"
 
+#include "common/SourceLine.h"
 #include "common/Tool.h"
-#include "lessons/ContentFile.h"
 
 #include <QRegularExpression>
 
@@ -18,17 +18,16 @@ struct CourseFile {
     Origin origin;
 };
 
-QStringList fieldsOf(const ContentLine& line, const QString& form)
+QStringList fieldsOf(const SourceLine& line, const QString& form)
 {
-    QStringList fields = line.text.section(' ', 1).split('|');
-    for (QString& field : fields)
-        field = field.trimmed();
-    if (fields.size() != form.count('|') + 1 || fields.contains(""))
+    QStringList fields = line.fields(static_cast<int>(form.count('|')) + 1);
+    fields[0] = fields[0].section(' ', 1);
+    if (fields.contains(""))
         line.fail("expected: " + form);
     return fields;
 }
 
-int numberOf(const QString& text, const ContentLine& line)
+int numberOf(const QString& text, const SourceLine& line)
 {
     bool ok = false;
     const int number = text.toUShort(&ok);
@@ -37,7 +36,7 @@ int numberOf(const QString& text, const ContentLine& line)
     return number;
 }
 
-Course readHeading(const ContentLine& line)
+Course readHeading(const SourceLine& line)
 {
     const QStringList fields = fieldsOf(line, "course ID | TYPE | TITLE");
     const Course course{.id = numberOf(fields[0], line), .type = numberOf(fields[1], line), .title = fields[2]};
@@ -46,7 +45,7 @@ Course readHeading(const ContentLine& line)
     return course;
 }
 
-Character readCharacter(const ContentLine& line)
+Character readCharacter(const SourceLine& line)
 {
     const QStringList fields = fieldsOf(line, "char CHARACTER PINYIN | PICTURE | WORD PINYIN");
     const Phrase self = Phrase::parse(fields[0], line.origin);
@@ -59,9 +58,10 @@ Character readCharacter(const ContentLine& line)
             .origin = line.origin};
 }
 
-void readLine(const ContentLine& line, CourseFile& file)
+void readLine(const SourceLine& line, CourseFile& file)
 {
-    const auto latest = [&](auto& list, const QString& keyword) -> auto& {
+    const auto latest = [&](auto& list, const QString& keyword) -> auto&
+    {
         if (list.isEmpty())
             line.fail(QString("a '%1' line must come first").arg(keyword));
         return list.last();
@@ -89,11 +89,11 @@ void readLine(const ContentLine& line, CourseFile& file)
 
 CourseFile readCourse(const QString& text, const QString& path)
 {
-    const QList<ContentLine> lines = contentLines(text, path);
+    const QList<SourceLine> lines = linesOf(text, path);
     if (lines.isEmpty() || !lines.first().text.startsWith("course "))
         throw BuildError({path, 1}, "a 'course' line must come first");
     CourseFile file{.course = readHeading(lines.first()), .origin = lines.first().origin};
-    for (const ContentLine& line : lines.mid(1))
+    for (const SourceLine& line : lines.mid(1))
         readLine(line, file);
     return file;
 }
@@ -129,7 +129,8 @@ Element Character::pictureArt() const
 {
     if (picture[0].isUpper())
         return {.tag = picture, .origin = origin};
-    return {.tag = "emoji", .attributes = {{"icon", picture}, {"size", QString::number(PICTURE_SIDE)}}, .origin = origin};
+    return {
+        .tag = "emoji", .attributes = {{"icon", picture}, {"size", QString::number(PICTURE_SIDE)}}, .origin = origin};
 }
 
 Curriculum Curriculum::load()
@@ -171,7 +172,8 @@ void Curriculum::addCard(const Card& card)
         // The card match pairs by picture, and its two players may study different courses.
         const auto twin = std::ranges::find(_characters, character.picture, &Character::picture);
         if (twin != _characters.end())
-            throw BuildError(character.origin, QString("%1 has the picture '%2' already").arg(twin->hanzi).arg(twin->picture));
+            throw BuildError(character.origin,
+                             QString("%1 has the picture '%2' already").arg(twin->hanzi).arg(twin->picture));
         _characters << character;
     }
     _cards << card;

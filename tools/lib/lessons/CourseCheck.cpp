@@ -11,10 +11,6 @@ void checkPinyin(const speech::Utterance& phrase, const Dictionary& dictionary)
         if (!dictionary.allows(characters[i], syllables[i]))
             throw BuildError(phrase.origin, QString("%1 is not read \"%2\"").arg(characters[i], syllables[i].marked()));
     }
-    for (const Syllable& spoken : speech::pronounce(phrase)) {
-        if (!speech::canSpeak(spoken))
-            throw BuildError(phrase.origin, QString("there is no recording of \"%1\"").arg(spoken.marked()));
-    }
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 
 namespace tools {
 
-/// Throws BuildError at the first character without strokes, and at pinyin that does not fit its text
-/// or cannot be spoken.
+/// Throws BuildError at the first character without strokes, and at pinyin that does not fit its text.
 void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary);
 
 } // namespace tools

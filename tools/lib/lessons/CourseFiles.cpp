@@ -1,8 +1,8 @@
 #include "lessons/CourseFiles.h"
 
 #include "common/Parallel.h"
+#include "common/SourceLine.h"
 #include "common/Tool.h"
-#include "lessons/ContentFile.h"
 #include "lessons/DatabaseWriter.h"
 #include "lessons/Packs.h"
 
@@ -51,10 +51,12 @@ void addCards(DatabaseWriter& database, const Course& course)
     for (const Card& card : course.cards) {
         const Character& first = card.characters[0];
         const Character& second = card.characters[1];
-        cards << QVariantList{cards.size() + 1, card.word, QString(first.pinyin + '|' + second.pinyin), first.word.shown(),
-                              second.word.shown(), first.sentence.shown(), second.sentence.shown()};
+        cards << QVariantList{cards.size() + 1,       card.word,           QString(first.pinyin + '|' + second.pinyin),
+                              first.word.shown(),     second.word.shown(), first.sentence.shown(),
+                              second.sentence.shown()};
     }
-    database.addTable("card", "id INTEGER PRIMARY KEY, hz TEXT, py TEXT, ci1 TEXT, ci2 TEXT, jz1 TEXT, jz2 TEXT", cards);
+    database.addTable("card", "id INTEGER PRIMARY KEY, hz TEXT, py TEXT, ci1 TEXT, ci2 TEXT, jz1 TEXT, jz2 TEXT",
+                      cards);
     // The address stays empty: only the server knows where it runs.
     database.addTable("packinfo", "memid INTEGER, type INTEGER, d_url TEXT", {{course.id, course.type, ""}});
 }
@@ -94,7 +96,8 @@ std::optional<QJsonObject> writeCourse(const Course& course, const QByteArray& d
         const Media& first = media.at(card.word[0]);
         const Media& second = media.at(card.word[1]);
         // The app reads nothing from the third and fourth places.
-        items << QByteArrayList{first.sound, second.sound, {}, {}, first.sentence, second.sentence, first.cardPicture, second.cardPicture};
+        items << QByteArrayList{first.sound,       second.sound,      {}, {}, first.sentence, second.sentence,
+                                first.cardPicture, second.cardPicture};
         icons << QByteArrayList{first.icon, second.icon};
     }
     if (course.id == Course::STARTER) {
@@ -104,9 +107,11 @@ std::optional<QJsonObject> writeCourse(const Course& course, const QByteArray& d
         return std::nullopt;
     }
     const QString path = QString("app/drov/upload/course/card_%1.bin").arg(course.id);
-    writeFile(outputPath("www/" + path), packs::coursePackage(database, packs::cardPack(items), packs::cardPack(icons)));
-    return QJsonObject{{"memid", course.id}, {"title", course.title}, {"title2", ""}, {"hzcnt", course.cards.size() * 2},
-                       {"type", course.type}, {"toplevel", 0}, {"path", path}};
+    writeFile(outputPath("www/" + path),
+              packs::coursePackage(database, packs::cardPack(items), packs::cardPack(icons)));
+    return QJsonObject{
+        {"memid", course.id},  {"title", course.title}, {"title2", ""}, {"hzcnt", course.cards.size() * 2},
+        {"type", course.type}, {"toplevel", 0},         {"path", path}};
 }
 
 void writeCharacterFiles(const Curriculum& curriculum, const MediaByCharacter& media)
@@ -149,7 +154,7 @@ void writeCourseFiles(const Curriculum& curriculum, const Dictionary& dictionary
 
 QString wrongAnswers(QChar hanzi, const QString& word)
 {
-    static const QStringList CANDIDATES = contentWords("dictionary/wrong-answers.txt");
+    static const QStringList CANDIDATES = readWords("content/dictionary/wrong-answers.txt");
     QString answers;
     for (qsizetype i = 0; i < CANDIDATES.size() && answers.size() < WRONG_ANSWERS; ++i) {
         const QString& other = CANDIDATES[(hanzi.unicode() + i) % CANDIDATES.size()];

@@ -1,8 +1,8 @@
 #include "lessons/Dictionary.h"
 
 #include "common/Cache.h"
+#include "common/SourceLine.h"
 #include "common/Tool.h"
-#include "lessons/ContentFile.h"
 #include "lessons/Unihan.h"
 
 #include <QJsonDocument>
@@ -65,6 +65,11 @@ Reading* readingFor(QList<Reading>& readings, const Syllable& spoken)
     return found == readings.end() ? nullptr : &*found;
 }
 
+bool hasWords(const Reading& reading)
+{
+    return !reading.words.isEmpty();
+}
+
 bool hasRoom(const Reading& reading)
 {
     return reading.words.size() < WORDS_PER_READING;
@@ -103,6 +108,8 @@ bool Dictionary::isWord(const QString& pair)
 Dictionary::Dictionary(const Curriculum& curriculum) : _readings(unihanReadings())
 {
     addWords();
+    for (QList<Reading>& readings : _readings)
+        std::ranges::stable_partition(readings, hasWords);
     for (const Card& card : curriculum.cards()) {
         for (const Character& character : card.characters)
             putFirst(character, card.word);
@@ -115,13 +122,13 @@ QList<Reading> Dictionary::entries() const
     QString wordless;
     for (qsizetype i = 0; i < characters().size(); ++i) {
         QList<Reading> all = readings(characters()[i]);
-        if (all.isEmpty() || all.first().words.isEmpty()) {
+        if (std::ranges::none_of(all, hasWords)) {
             if (i < COMMON)
                 wordless += characters()[i];
             continue;
         }
         all.first().frequency = std::ranges::max(all, {}, &Reading::frequency).frequency;
-        std::ranges::copy_if(all, std::back_inserter(entries), [](const Reading& r) { return !r.words.isEmpty(); });
+        std::ranges::copy_if(all, std::back_inserter(entries), hasWords);
     }
     if (!wordless.isEmpty())
         throw BuildError("content/dictionary/good-words.txt needs a word for each of " + wordless);
@@ -146,14 +153,14 @@ void Dictionary::addWords()
         pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
     }
 
-    const QStringList good = contentWords("dictionary/good-words.txt");
+    const QStringList good = readWords("content/dictionary/good-words.txt");
     for (const QString& word : good) {
         if (pinyin.contains(word))
             addWord(word, pinyin[word]);
         else
             addUnlistedWord(word, false);
     }
-    const QRegularExpression unfit(contentWords("dictionary/unfit-words.txt").join('|'));
+    const QRegularExpression unfit(readWords("content/dictionary/unfit-words.txt").join('|'));
     for (const QString& word : ranked) {
         if (!word.contains(unfit))
             addWord(word, pinyin[word]);

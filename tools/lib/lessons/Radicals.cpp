@@ -1,6 +1,6 @@
 #include "lessons/Radicals.h"
 
-#include "lessons/ContentFile.h"
+#include "common/SourceLine.h"
 #include "lessons/ScriptTables.h"
 #include "sound/Pinyin.h"
 
@@ -21,7 +21,8 @@ Compositions packagedCompositions()
         const QString family = families[radical].toString();
         for (qsizetype i = 0; i + 1 < family.size(); ++i) {
             if (isHanzi(family[i]) && !compositions.contains(family[i]))
-                compositions[family[i]] = {radical == "*" ? family[i] : radical, structures[family.mid(i + 1, 1)].toString()};
+                compositions[family[i]] = {radical == "*" ? family[i] : radical,
+                                           structures[family.mid(i + 1, 1)].toString()};
         }
     }
     return compositions;
@@ -30,7 +31,7 @@ Compositions packagedCompositions()
 Compositions correctedCompositions()
 {
     Compositions compositions = packagedCompositions();
-    for (const ContentLine& line : contentLines("dictionary/radical-corrections.txt")) {
+    for (const SourceLine& line : readLines("content/dictionary/radical-corrections.txt")) {
         const QStringList fields = line.words();
         if (fields.size() != 3)
             line.fail("expected: CHARACTERS RADICAL STRUCTURE");

@@ -1,6 +1,6 @@
 #include "lessons/StrokeNames.h"
 
-#include "lessons/ContentFile.h"
+#include "common/SourceLine.h"
 #include "lessons/ScriptTables.h"
 
 #include <QLineF>
@@ -44,15 +44,15 @@ struct Refinement {
 };
 
 const std::array REFINEMENTS{
-    Refinement{QRegularExpression("d"), anyShape, 'k'},                         // a dot that leans left
-    Refinement{QRegularExpression("e(?![gt])"), hasShortTail, '1'},             // 横钩: 宀 买 皮, but not 子
-    Refinement{QRegularExpression("(?<=s)e(?=h|s[lk]|g[sd])"), anyShape, '1'},  // 横钩: 饣 欠 尔
-    Refinement{QRegularExpression("(?<=ek)e(?=[gt])"), anyShape, '1'},          // 横钩: 予 矛
-    Refinement{QRegularExpression("(?<=[dk])y(?=[dk])"), isLying, '7'},         // 卧钩: 心 必
-    Refinement{QRegularExpression("(?<=fcs)b(?=j)"), anyShape, '5'},            // 竖弯: 四 西
-    Refinement{QRegularExpression("w(?!f)"), anyShape, '4'},                    // 横折折折钩: 乃, but not 阝
-    Refinement{QRegularExpression("(?<=sjj)o"), anyShape, '3'},                 // 横斜钩: 气
-    Refinement{QRegularExpression("o(?=sk|sfc|j[fs]|e[kl])"), hasNoFoot, '3'},  // 横斜钩: 飞 风 凰 迅 凤
+    Refinement{QRegularExpression("d"), anyShape, 'k'},                        // a dot that leans left
+    Refinement{QRegularExpression("e(?![gt])"), hasShortTail, '1'},            // 横钩: 宀 买 皮, but not 子
+    Refinement{QRegularExpression("(?<=s)e(?=h|s[lk]|g[sd])"), anyShape, '1'}, // 横钩: 饣 欠 尔
+    Refinement{QRegularExpression("(?<=ek)e(?=[gt])"), anyShape, '1'},         // 横钩: 予 矛
+    Refinement{QRegularExpression("(?<=[dk])y(?=[dk])"), isLying, '7'},        // 卧钩: 心 必
+    Refinement{QRegularExpression("(?<=fcs)b(?=j)"), anyShape, '5'},           // 竖弯: 四 西
+    Refinement{QRegularExpression("w(?!f)"), anyShape, '4'},                   // 横折折折钩: 乃, but not 阝
+    Refinement{QRegularExpression("(?<=sjj)o"), anyShape, '3'},                // 横斜钩: 气
+    Refinement{QRegularExpression("o(?=sk|sfc|j[fs]|e[kl])"), hasNoFoot, '3'}, // 横斜钩: 飞 风 凰 迅 凤
 };
 
 /// The two packages disagree on the order of a few strokes, and a name must fit the stroke that is drawn.
@@ -81,26 +81,26 @@ QString refined(const QString& listed, const QList<StrokeShape>& shapes)
 }
 
 /// Lines that begin with one character, by that character.
-QHash<QChar, ContentLine> linesByKey(const QString& path)
+QHash<QChar, SourceLine> linesByKey(const QString& path)
 {
-    QHash<QChar, ContentLine> table;
-    for (const ContentLine& line : contentLines(path))
+    QHash<QChar, SourceLine> table;
+    for (const SourceLine& line : readLines(path))
         table[line.text[0]] = {line.text.section(' ', 1), line.origin};
     return table;
 }
 
-const QHash<QChar, ContentLine>& names()
+const QHash<QChar, SourceLine>& names()
 {
-    static const auto NAMES = linesByKey("stroke-names.txt");
+    static const auto NAMES = linesByKey("content/stroke-names.txt");
     return NAMES;
 }
 
-QString codesOf(const ContentLine& correction)
+QString codesOf(const SourceLine& correction)
 {
     QString codes;
     for (const QString& name : correction.words()) {
         const auto found =
-            std::ranges::find_if(names(), [&](const ContentLine& line) { return line.words().first() == name; });
+            std::ranges::find_if(names(), [&](const SourceLine& line) { return line.words().first() == name; });
         if (found == names().end())
             correction.fail("there is no stroke " + name);
         codes += found.key();
@@ -113,7 +113,7 @@ QString codesOf(const ContentLine& correction)
 QString strokeCodes(QChar hanzi, const QList<StrokeShape>& shapes)
 {
     static const QJsonObject LISTED = scriptTables("stroke-names/cnchar.order.min.js").value(0);
-    static const auto CORRECTIONS = linesByKey("dictionary/stroke-corrections.txt");
+    static const auto CORRECTIONS = linesByKey("content/dictionary/stroke-corrections.txt");
 
     const QString mismatch = QString("%1 is drawn with %2 strokes").arg(hanzi).arg(shapes.size());
     if (const auto correction = CORRECTIONS.find(hanzi); correction != CORRECTIONS.end()) {

@@ -20,8 +20,8 @@ QByteArray unpack(const QString& path)
     return bzip.readAllStandardOutput();
 }
 
-/// A line for each character: the character, its customary and its standard readings, and after a tab the counts
-/// of a frequency dictionary, like "长 zhǎng cháng zhǎng\tzhǎng(1879) cháng(1179)".
+/// A line for each character: the character, its standard readings with the customary one first, and after a tab
+/// the counts of a frequency dictionary, like "长zhǎng cháng\tzhǎng(1879) cháng(1179)".
 QByteArray digest()
 {
     QHash<QChar, QHash<QString, QString>> fields;
@@ -34,8 +34,11 @@ QByteArray digest()
     QStringList lines;
     for (const QChar hanzi : Dictionary::characters()) {
         auto& field = fields[hanzi];
-        lines << QString("%1 %2 %3\t%4").arg(hanzi, field["kMandarin"].section(' ', 0, 0),
-                                            field["kTGHZ2013"].remove(pageNumbers), field["kHanyuPinlu"]);
+        const QString customary = field["kMandarin"].section(' ', 0, 0);
+        QStringList readings = field["kTGHZ2013"].remove(pageNumbers).split(' ', Qt::SkipEmptyParts);
+        if (readings.isEmpty() || readings.removeAll(customary) > 0)
+            readings.prepend(customary);
+        lines << QString("%1%2\t%3").arg(hanzi, readings.join(' '), field["kHanyuPinlu"]);
     }
     return lines.join('\n').toUtf8();
 }
@@ -56,9 +59,7 @@ QHash<QChar, QList<Reading>> unihanReadings()
     const Cache cache("unihan", {"tools/lib/lessons/Unihan.cpp"});
     QHash<QChar, QList<Reading>> readings;
     for (const QString& line : QString(cache.fetch({readFile(ARCHIVE)}, digest)).split('\n')) {
-        QStringList spellings = line.section('\t', 0, 0).mid(1).split(' ', Qt::SkipEmptyParts);
-        spellings.removeDuplicates();
-        for (const QString& pinyin : spellings) {
+        for (const QString& pinyin : line.section('\t', 0, 0).mid(1).split(' ')) {
             if (const auto syllable = Syllable::parse(pinyin))
                 readings[line[0]] << Reading{line[0], *syllable, {}, countOf(pinyin, line.section('\t', 1))};
         }
