@@ -4,6 +4,7 @@
 #include "app/home/ArrivalGuide.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
+#include "app/user/UserPage.h"
 #include "platform/display/Stage.h"
 #include "ui/GuideManager.h"
 #include "ui/Symbols.h"
@@ -150,7 +151,9 @@ void MainMenu::showBehindPopup(bool isOpen)
 
 void MainMenu::gotoUserPage()
 {
-    // JOIN(UserPage): start it; on "ExitScene" call userPageClosed(e.info<bool>()).
+    const auto page = make<UserPage>();
+    _carousel->listen(*page, CustomEvent::EXIT_SCENE, [this](const CustomEvent& e) { userPageClosed(e.info<bool>()); });
+    page->startScene();
 }
 
 void MainMenu::userPageClosed(bool isAccountChanged)

@@ -4,12 +4,50 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+
+namespace {
+
+// Qt's work grows with the square of the tags and of a table's cells, and exponentially with tables within tables.
+constexpr int MOST_TAGS = 4000;
+constexpr int MOST_TABLE_TAGS = 1000;
+constexpr int MOST_SPANS = 20;
+constexpr int DEEPEST_TABLE = 4;
+
+const QRegularExpression TABLE_TAG(R"(<\s*(/?)\s*(table|tr|td|th)\b)", QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression SPAN("(col|row)span", QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression LARGE_SPAN(R"((col|row)span(?!\s*=\s*(\d[\s>]|"\d"|'\d')))",
+                                    QRegularExpression::CaseInsensitiveOption);
+
+int tableDepth(const QTextFrame& frame)
+{
+    int depth = 0;
+    for (const QTextFrame* inner : frame.childFrames())
+        depth = std::max(depth, 1 + tableDepth(*inner));
+    return depth;
+}
+
+} // namespace
 
 class RichText::Document final : public QTextDocument {
 public:
+    /// Takes as much as can be laid out in good time: an endless text is cut, and intricate tables become lines.
+    void read(const QString& whole)
+    {
+        QString html = whole.section('<', 0, MOST_TAGS);
+        html.replace(html.count(SPAN) > MOST_SPANS ? SPAN : LARGE_SPAN, "ignored");
+        if (html.count(TABLE_TAG) <= MOST_TABLE_TAGS) {
+            setHtml(html);
+            if (tableDepth(*rootFrame()) <= DEEPEST_TABLE)
+                return;
+        }
+        setHtml(html.replace(TABLE_TAG, "<\\1div"));
+    }
+
     /// Renames every picture to a key of `pictures`. Qt goes to the disk by itself for a name that looks like a file.
     void disarmPictures()
     {
@@ -101,7 +139,7 @@ RichText::RichText(const QString& html, const TextFormat& format)
 void RichText::setHtml(const QString& html)
 {
     _document->setLayoutEnabled(false);
-    _document->setHtml(html);
+    _document->read(html);
     _document->disarmPictures();
     _document->setLayoutEnabled(true);
     _scrollY = 0;
