@@ -145,7 +145,7 @@ void HanZiStrokesPage::showTexts(const QString& hanzi)
     set("py", facts->pinyin);
     set("bs", facts->bushou.size() <= LONGEST_RADICAL ? "部首: " + facts->bushou : "结构: " + facts->jiegou);
     set("bh", "笔画数: " + facts->bihua);
-    set("cz", facts->cizu);
+    set("cz", QString(facts->cizu).replace(' ', '\n')); // Wrapping would break a word in two.
 }
 
 void HanZiStrokesPage::playDemo()

@@ -1,5 +1,6 @@
 #include "utils/strokes/Strokes.h"
 
+#include <QPolygon>
 #include <QtMath>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ constexpr int MOST_STROKES = 100;
 constexpr int MOST_POINTS = 2000;
 constexpr int FARTHEST_COORDINATE = 2 * Strokes::ORG_WIDTH;
 
+constexpr QRect BOX(0, 0, Strokes::ORG_WIDTH, Strokes::ORG_HEIGHT);
 constexpr int BRUSH_RADIUS = 32;
 
 /// Reads the items of a point list one after the other.
@@ -74,6 +76,14 @@ void walkLine(QPoint from, QPoint to, Visit visit)
     }
 }
 
+/// The stroke's bounds; the whole box when its fill begins outside the contour and so runs out.
+QRect maskArea(const QList<QPoint>& outline, const QList<QPoint>& middle)
+{
+    if (middle.size() > 1 && !QPolygon(outline).containsPoint(middle[1], Qt::OddEvenFill))
+        return BOX;
+    return QPolygon(outline + middle).boundingRect() & BOX;
+}
+
 } // namespace
 
 std::vector<Strokes> Strokes::parse(int count, QStringView pointList)
@@ -91,7 +101,8 @@ std::vector<Strokes> Strokes::parse(int count, QStringView pointList)
 }
 
 Strokes::Strokes(QList<QPoint> outline, QList<QPoint> middle)
-    : outlinePoints(std::move(outline)), inlinePoints(std::move(middle)), pColor(size_t{ORG_WIDTH} * ORG_HEIGHT)
+    : outlinePoints(std::move(outline)), inlinePoints(std::move(middle)), _area(maskArea(outlinePoints, inlinePoints)),
+      pColor(static_cast<size_t>(_area.width()) * _area.height())
 {
     drawStrokes(TYPE_OUTLINE);
     // The first point may lie on the contour. The fill comes before the middle line, which would dam it.
@@ -103,7 +114,7 @@ Strokes::Strokes(QList<QPoint> outline, QList<QPoint> middle)
 
 void Strokes::setPixel(QPoint pixel, Type type)
 {
-    if (isInBox(pixel))
+    if (isInMask(pixel))
         pColor[indexOf(pixel)] |= type;
 }
 
@@ -125,7 +136,7 @@ void Strokes::toFill4(QPoint seed, Type type)
 {
     std::stack<QPoint, std::vector<QPoint>> pending;
     const auto claim = [&](QPoint pixel) {
-        if (isInBox(pixel) && getPixel(pixel) == TYPE_NONE) {
+        if (isInMask(pixel) && getPixel(pixel) == TYPE_NONE) {
             setPixel(pixel, type);
             pending.push(pixel);
         }
@@ -157,7 +168,7 @@ QList<QPoint> Strokes::fillBox(QPoint centre)
             if (std::abs(QPointF::dotProduct(offset, offset) - BRUSH_RADIUS * BRUSH_RADIUS) >= BRUSH_RADIUS)
                 continue;
             const QPoint rim(qFloor(centre.x() + offset.x()), qFloor(centre.y() + offset.y()));
-            if (isInBox(rim))
+            if (BOX.contains(rim))
                 walkLine(centre, rim, paint);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QPoint>
+#include <QRect>
 #include <QStringView>
 
 #include <vector>
@@ -36,7 +36,7 @@ public:
     int inlineTotals() const { return static_cast<int>(inlinePoints.size()); }
 
     /// TYPE_NONE outside the box.
-    int getPixel(QPoint pixel) const { return isInBox(pixel) ? pColor[indexOf(pixel)] : quint8{TYPE_NONE}; }
+    int getPixel(QPoint pixel) const { return isInMask(pixel) ? pColor[indexOf(pixel)] : quint8{TYPE_NONE}; }
 
     /// The brush: marks what can be reached from `centre` in a short straight line without leaving the stroke.
     /// Returns the pixels that it had not marked before.
@@ -45,13 +45,17 @@ public:
     void clearBrush();
 
 private:
-    static bool isInBox(QPoint p) { return p.x() >= 0 && p.x() < ORG_WIDTH && p.y() >= 0 && p.y() < ORG_HEIGHT; }
-    static int indexOf(QPoint pixel) { return pixel.y() * ORG_WIDTH + pixel.x(); }
+    bool isInMask(QPoint p) const
+    {
+        return p.x() >= _area.left() && p.x() <= _area.right() && p.y() >= _area.top() && p.y() <= _area.bottom();
+    }
+    int indexOf(QPoint pixel) const { return (pixel.y() - _area.top()) * _area.width() + pixel.x() - _area.left(); }
 
     void setPixel(QPoint pixel, Type type);
     void drawLine(QPoint from, QPoint to, Type type);
     void drawStrokes(Type type);
     void toFill4(QPoint seed, Type type);
 
-    std::vector<quint8> pColor;
+    QRect _area;                ///< The part of the box that the stroke can touch.
+    std::vector<quint8> pColor; ///< The mask of that area, row by row.
 };

@@ -50,6 +50,13 @@ TEST(Strokes, TheMaskHoldsContourInsideAndMiddleLine)
     EXPECT_EQ(square.getPixel({450, 149}), Strokes::TYPE_NONE);
 }
 
+TEST(Strokes, AFillThatBeginsOffTheInsideFindsNothingOrTheOutside)
+{
+    const QList<QPoint> square = Strokes::parse(1, SQUARE).at(0).outlinePoints;
+    EXPECT_EQ(countPixels({square, {{150, 150}, {100, 150}}}, Strokes::TYPE_FILL), 0);
+    EXPECT_EQ(countPixels({square, {{150, 150}, {90, 150}}}, Strokes::TYPE_FILL), 450 * 450 - 101 * 101);
+}
+
 TEST(Strokes, ReadsLooseItemsAndCountsMissingOnesAsZero)
 {
     const auto strokes = Strokes::parse(2, u"1,1, -7,8px,x,,2,0,5");
