@@ -5,9 +5,7 @@
 #include "art/Film.h"
 #include "common/Tool.h"
 
-#include <QPainter>
 
-#include <cmath>
 
 using namespace tools;
 
@@ -22,11 +20,9 @@ void buildAll(const ArtLibrary& library)
     writeFile(outputPath("data/icon.png"), toPng(icon.picture(icon.root().localBounds(), {256, 256}, Qt::transparent)));
 }
 
-void preview(const ArtLibrary& library, const QString& picture, const QString& subject, QStringList frames)
+void preview(const ArtLibrary& library, const QString& picture, const QString& subject, const QStringList& numbers)
 {
-    constexpr double SHEET_WIDTH = 1600;
     constexpr double MARGIN = 40;
-    const QColor background(0x9F, 0xB4, 0xC2);
 
     const QString name = subject.section(':', 0, 0);
     const QStringList outputs = library.outputs();
@@ -34,32 +30,23 @@ void preview(const ArtLibrary& library, const QString& picture, const QString& s
     if (found == outputs.end())
         throw BuildError("art/ has no symbol or movie " + name);
     const MovieData movie = library.compile(*found);
+    QList<int> frames;
+    for (const QString& number : numbers)
+        frames << number.toInt();
     if (frames.isEmpty())
-        frames << "1";
+        frames << 1;
 
     QRectF area(0, 0, movie.width, movie.height);
     if (found->startsWith("data/symbols/")) {
         area = {};
         Film film(movie, subject.section(':', 1));
-        for (const QString& frame : frames) {
-            film.windTo(frame.toInt());
+        for (const int frame : frames) {
+            film.windTo(frame);
             area |= film.root().localBounds().adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
         }
     }
 
-    const int count = static_cast<int>(frames.size());
-    const int columns = qCeil(std::sqrt(count));
-    const QSize cell = (area.size() * std::min(1.0, SHEET_WIDTH / columns / area.width())).toSize();
-    QImage sheet(cell.width() * columns, cell.height() * ((count + columns - 1) / columns), QImage::Format_RGB32);
-    sheet.fill(background);
-    QPainter painter(&sheet);
-    Film film(movie, subject.section(':', 1));
-    for (int i = 0; i < count; ++i) {
-        film.windTo(frames[i].toInt());
-        painter.drawImage(i % columns * cell.width(), i / columns * cell.height(),
-                          film.picture(area, cell, background));
-    }
-    writeFile(picture, toPng(sheet));
+    writeFile(picture, toPng(Film(movie, subject.section(':', 1)).sheet(frames, area)));
 }
 
 } // namespace

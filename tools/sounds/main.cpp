@@ -4,7 +4,7 @@
 #include "common/Parallel.h"
 #include "common/Tool.h"
 #include "music/Score.h"
-#include "sound/Speech.h"
+#include "sound/Prompts.h"
 
 using namespace tools;
 
@@ -43,14 +43,10 @@ QList<Job> scores(const QString& file)
 
 QList<Job> prompts()
 {
-    const QHash<QString, speech::Voice> voices = {{"teacher", speech::Voice::Teacher}, {"guide", speech::Voice::Guide}};
+    const auto prompts = speech::readPrompts("content/sounds/prompts.txt");
     QList<Job> jobs;
-    for (const SourceLine& line : readLines("content/sounds/prompts.txt")) {
-        const QStringList fields = line.fields(4);
-        if (!voices.contains(fields[1]))
-            throw BuildError(line.origin, "unknown voice " + fields[1]);
-        jobs << speaking(builtIn(fields[0]), {fields[2], fields[3], voices[fields[1]], line.origin});
-    }
+    for (const auto& [name, utterance] : prompts.asKeyValueRange())
+        jobs << speaking(builtIn(name), utterance);
     return jobs;
 }
 

@@ -16,6 +16,8 @@ public:
     void windTo(int frame);
     /// What lies in `area` of the movie, scaled to `size`.
     QImage picture(const QRectF& area, QSize size, const QColor& background) const;
+    /// Winds on through `frames` and draws `area` of each, side by side.
+    QImage sheet(const QList<int>& frames, const QRectF& area);
 
 private:
     Clock _clock{QDateTime()};

@@ -27,7 +27,7 @@ float ramp(size_t position, size_t length)
 
 std::unique_ptr<lame_global_flags, decltype(&lame_close)> makeEncoder()
 {
-    constexpr float QUALITY = 5;
+    constexpr float QUALITY = 6.5;
     // LAME fills shared tables while it sets up.
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);

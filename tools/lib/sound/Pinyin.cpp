@@ -22,12 +22,10 @@ const QHash<QString, QString> RHYMES = {
     {"uan", "ㄨㄢ"}, {"un", "ㄨㄣ"},  {"uen", "ㄨㄣ"}, {"uang", "ㄨㄤ"}, {"ong", "ㄨㄥ"}, {"ueng", "ㄨㄥ"},
     {"ü", "ㄩ"},     {"üe", "ㄩㄝ"},  {"üan", "ㄩㄢ"}, {"ün", "ㄩㄣ"}};
 
-/// Undoes the spelling rules: the dots that ü drops, and the i and u that y and w stand for.
+/// Undoes the spelling rule by which y and w stand for i and u.
 QString spokenRhyme(const QString& initial, const QString& rhyme)
 {
-    if (rhyme.startsWith('u') && QStringList{"j", "q", "x", "y"}.contains(initial))
-        return "ü" + rhyme.mid(1);
-    if (initial == "y" && !rhyme.startsWith('i'))
+    if (initial == "y" && !rhyme.startsWith('i') && !rhyme.startsWith("ü"))
         return 'i' + rhyme;
     if (initial == "w" && rhyme != "u")
         return 'u' + rhyme;
@@ -107,7 +105,9 @@ QString Syllable::initial() const
 
 QString Syllable::rhyme() const
 {
-    return letters.mid(initial().size());
+    const QString written = letters.mid(initial().size());
+    const bool dropsDots = written.startsWith('u') && QStringList{"j", "q", "x", "y"}.contains(initial());
+    return dropsDots ? "ü" + written.mid(1) : written;
 }
 
 bool isHanzi(QChar character)

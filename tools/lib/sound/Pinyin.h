@@ -24,7 +24,7 @@ struct Syllable {
     QString numbered() const; ///< "lv4"; the neutral tone is 5.
     QString zhuyin() const;   ///< "ㄌㄩ", without the tone; empty if the letters are not pinyin.
 
-    /// The two halves as children spell them, so that y and w count as initials: "zh" and "uang", "y" and "u".
+    /// The two halves as children spell them, so that y and w count as initials: "zh" and "uang", "y" and "ü".
     QString initial() const;
     QString rhyme() const;
 

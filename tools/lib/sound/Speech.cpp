@@ -96,6 +96,33 @@ QList<Spoken> prepare(const Utterance& utterance)
     return line;
 }
 
+struct Joined {
+    Samples track;
+    QList<double> onsets;
+};
+
+Joined join(const Utterance& utterance)
+{
+    constexpr size_t MARGIN = audio::samplesIn(0.04);
+    constexpr size_t OVERLAP = audio::samplesIn(0.03);
+    const double speed = utterance.voice == Voice::Guide ? GUIDE_SPEED : 1;
+    Samples track;
+    QList<double> onsets;
+    size_t at = MARGIN;
+    int toneBefore = 1;
+    for (const Spoken& spoken : prepare(utterance)) {
+        const Samples sound = recordingOf(spoken.syllable, toneBefore);
+        if (sound.empty())
+            throw BuildError(utterance.origin, QString("there is no recording of \"%1\"").arg(spoken.syllable.marked()));
+        audio::mix(track, sound, at);
+        onsets << double(at) / audio::RATE / speed;
+        at = track.size() - OVERLAP + audio::samplesIn(spoken.pause);
+        toneBefore = spoken.syllable.tone;
+    }
+    track.resize(track.size() + MARGIN);
+    return {audio::spedUp(track, speed), onsets};
+}
+
 } // namespace
 
 bool canSpeak(const Syllable& syllable)
@@ -111,23 +138,9 @@ QList<Syllable> pronounce(const Utterance& utterance)
     return syllables;
 }
 
-Samples samples(const Utterance& utterance)
+QList<double> onsets(const Utterance& utterance)
 {
-    constexpr size_t MARGIN = audio::samplesIn(0.04);
-    constexpr size_t OVERLAP = audio::samplesIn(0.03);
-    Samples track;
-    size_t at = MARGIN;
-    int toneBefore = 1;
-    for (const Spoken& spoken : prepare(utterance)) {
-        const Samples sound = recordingOf(spoken.syllable, toneBefore);
-        if (sound.empty())
-            throw BuildError(utterance.origin, QString("there is no recording of \"%1\"").arg(spoken.syllable.marked()));
-        audio::mix(track, sound, at);
-        at = track.size() - OVERLAP + audio::samplesIn(spoken.pause);
-        toneBefore = spoken.syllable.tone;
-    }
-    track.resize(track.size() + MARGIN);
-    return utterance.voice == Voice::Guide ? audio::spedUp(track, GUIDE_SPEED) : track;
+    return join(utterance).onsets;
 }
 
 QByteArray mp3(const Utterance& utterance)
@@ -135,13 +148,18 @@ QByteArray mp3(const Utterance& utterance)
     static const Cache cache("speech", {"tools/lib/sound"});
     const QByteArray voice = QByteArray::number(static_cast<int>(utterance.voice));
     return cache.fetch({utterance.text.toUtf8(), utterance.pinyin.toUtf8(), voice},
-                       [&] { return audio::toMp3(samples(utterance)); });
+                       [&] { return audio::toMp3(join(utterance).track); });
+}
+
+Utterance utteranceOf(const Syllable& syllable, const Origin& origin)
+{
+    // Any character will do that does not change its tone.
+    return {.text = "字", .pinyin = syllable.numbered(), .origin = origin};
 }
 
 QByteArray mp3(const Syllable& syllable, const Origin& origin)
 {
-    // Any character will do that does not change its tone.
-    return mp3({.text = "字", .pinyin = syllable.numbered(), .origin = origin});
+    return mp3(utteranceOf(syllable, origin));
 }
 
 } // namespace tools::speech

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sound/Audio.h"
 #include "sound/Pinyin.h"
 
 /// Speech joined from recorded syllables. The same words give the same bytes; any thread may call.
@@ -20,16 +19,19 @@ struct Utterance {
     Origin origin;
 };
 
+/// One syllable by itself, in the teacher's voice.
+Utterance utteranceOf(const Syllable& syllable, const Origin& origin = {});
+
 bool canSpeak(const Syllable& syllable);
 
 /// The syllables with the tones that they take in speech.
 QList<Syllable> pronounce(const Utterance& utterance);
 
 /// These throw BuildError, naming the origin, when the pinyin does not fit the text or cannot be spoken.
-audio::Samples samples(const Utterance& utterance);
-/// Cached between builds.
+/// The MP3s are cached between builds.
 QByteArray mp3(const Utterance& utterance);
-/// One syllable by itself, in the teacher's voice.
 QByteArray mp3(const Syllable& syllable, const Origin& origin = {});
+/// The second of the MP3 at which each syllable begins.
+QList<double> onsets(const Utterance& utterance);
 
 } // namespace tools::speech
