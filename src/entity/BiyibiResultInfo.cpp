@@ -43,6 +43,12 @@ void BiyibiResultInfo::addCleanHzCount(const QString& hz)
         ++info->_cleanCount;
 }
 
+void BiyibiResultInfo::setCleared(const QString& hz)
+{
+    if (HzCountInfo* info = getHzCountInfo(_userHzCountInfos, hz))
+        info->_cleanCount = HzCountInfo::CLEARED;
+}
+
 void BiyibiResultInfo::addUncounted(const QStringList& hzs)
 {
     for (const QString& hz : hzs) {

@@ -35,6 +35,8 @@ public:
     void addUserHzCount(const QString& hz);
     /// Changes nothing for a character that has not been counted yet.
     void addCleanHzCount(const QString& hz);
+    /// Likewise.
+    void setCleared(const QString& hz);
     /// Gives each of `hzs` that was never counted an entry of zeros.
     void addUncounted(const QStringList& hzs);
     /// The first entry for `hz`, or null.

@@ -9,6 +9,7 @@ SocketClient::SocketClient(Speaker speaker) : _speaker(std::move(speaker))
     listen(_link, TcpLink::Connected, [this] {
         _isConnect = true;
         _stream = {};
+        trace("match", "connected");
         dispatch(SocketEvent::SOCKET_CONNECT);
     });
     listen(_link, TcpLink::Closed, [this] {

@@ -158,3 +158,11 @@ void Utils::playMovieClip(Clip& mc, const Callback<>& playCompleteFunc)
         }
     });
 }
+
+void Utils::playOnce(Node& parent, const Ref<Clip>& mc, QPointF position)
+{
+    mc->setPosition(position);
+    mc->setPointerMode(PointerMode::Ignored);
+    parent.addChild(mc);
+    playMovieClip(*mc, mc->owned([&clip = *mc] { clip.removeFromParent(); }));
+}

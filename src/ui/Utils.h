@@ -26,6 +26,8 @@ public:
 
     /// Plays `mc` from frame 2 and reports its last frame.
     static void playMovieClip(Clip& mc, const Callback<>& playCompleteFunc = {});
+    /// Shows `mc` in `parent` until it has played to its end.
+    static void playOnce(Node& parent, const Ref<Clip>& mc, QPointF position);
 
     template <class List>
     static List randomOrder(List arr)

@@ -5,6 +5,7 @@
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
 #include "app/user/UserPage.h"
+#include "app/match/MsgByb.h"
 #include "platform/display/Stage.h"
 #include "ui/GuideManager.h"
 #include "ui/Symbols.h"
@@ -24,7 +25,7 @@ Ref<MenuPopup> makePopup(MenuCarousel::Item item)
     case MenuCarousel::Item::Learn:
         return make<MsgXue>();
     case MenuCarousel::Item::Compare:
-        return nullptr; // JOIN(MsgByb): make it.
+        return make<MsgByb>();
     case MenuCarousel::Item::Practise:
         return make<MsgLian>();
     case MenuCarousel::Item::Play:

@@ -7,6 +7,16 @@
 
 CommTsDlg::CommTsDlg(QString tsText, QString title) : _tsText(std::move(tsText)), _title(std::move(title)) {}
 
+void CommTsDlg::confirm(Node& parent, const QString& question, Action confirmed)
+{
+    const auto dialog = make<CommTsDlg>(question);
+    parent.listen(*dialog, CustomEvent::EXIT_SCENE, [confirmed = std::move(confirmed)](const CustomEvent& e) {
+        if (e.info<bool>())
+            confirmed();
+    });
+    dialog->popUpScene(&parent);
+}
+
 void CommTsDlg::load()
 {
     BaseDialog::load();

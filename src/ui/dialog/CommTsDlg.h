@@ -7,6 +7,9 @@ class CommTsDlg : public BaseDialog {
 public:
     explicit CommTsDlg(QString tsText, QString title = {});
 
+    /// Pops the question up in `parent`, and calls `confirmed` if it is.
+    static void confirm(Node& parent, const QString& question, Action confirmed);
+
     void keyHandle(const KeyEvent& e) override;
 
 protected:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "entity/BiyibiResultInfo.h"
+#include "net/SocketClient.h"
+#include "ui/BaseScene.h"
+
+/// Shows how a match went, enters it in the day's record and offers a rematch, whose answer goes to the lobby.
+class BiyibiGameOverScene : public BaseScene {
+public:
+    BiyibiGameOverScene(BiyibiResultInfo resultInfos, Ref<SocketClient> socket);
+
+    void keyHandle(const KeyEvent& e) override;
+
+protected:
+    void load() override;
+    void completeHandler() override;
+    void unload() override;
+
+private:
+    void showResult();
+    void recordWin();
+    void recordLoss();
+    void playGuide(const QString& guide, QPoint position);
+    void explainRows();
+    void askForRematch();
+
+    BiyibiResultInfo _resultInfos;
+    Ref<SocketClient> _socket;
+};

@@ -1,0 +1,203 @@
+#include "app/match/BiyibiNearPK.h"
+
+#include "app/match/BiyibiScene.h"
+#include "app/match/MatchArt.h"
+#include "app/match/RobotAnswers.h"
+#include "com/velmo/locationane/LocationExtension.h"
+#include "ui/Global.h"
+#include "utils/store/RecordInfo.h"
+#include "utils/web/UserInfo.h"
+
+#include <QJsonArray>
+
+namespace {
+
+/// A device may start its updates and never find a position: indoors, or without permission.
+constexpr auto POSITION_PATIENCE = 3s;
+constexpr int SURE_CHALLENGES = 2;
+constexpr int AT_REST = 1;
+
+} // namespace
+
+BiyibiNearPK::BiyibiNearPK(Ref<SocketClient> socket, KnownPlayers& userlist)
+    : _socket(std::move(socket)), _userlist(userlist)
+{}
+
+void BiyibiNearPK::load()
+{
+    BaseScene::load();
+    loadSwf("data/swf_ui/biyibi_near");
+}
+
+void BiyibiNearPK::completeHandler()
+{
+    BaseScene::completeHandler();
+    _mc = _rootMC->child("mc");
+    MatchArt::showKind(*_mc, "bg");
+    MatchArt::showHead(*_mc, "user/headmc", Global::__userInfo->_defheadid);
+    listen(*_mc->child("back"), Pointer::Click, [this] { endScene(); });
+    while (const auto entry = _mc->findChild("user_mc" + QString::number(_entries.size() + 1))) {
+        entry->setVisible(false);
+        listen(*entry, Pointer::Click, [this, index = _entries.size()] { challenge(_userlist.all().value(index)); });
+        _entries << entry;
+    }
+    listenToServer();
+    locate();
+}
+
+void BiyibiNearPK::unload()
+{
+    BaseScene::unload();
+    withdrawChallenges();
+    LocationExtension::getInstance().ReleaseLocationManager();
+    _socket->userLeft();
+}
+
+void BiyibiNearPK::keyHandle(const KeyEvent& e)
+{
+    BaseScene::keyHandle(e);
+    if (e.released(Key::Back)) {
+        _eventInfo = -1;
+        endScene();
+    }
+}
+
+// The list.
+
+void BiyibiNearPK::locate()
+{
+    LocationExtension& location = LocationExtension::getInstance();
+    listen(location, LocationEvent::LOCATION_UPDATE, [this](const LocationEvent& e) {
+        if (!_locationCode.isEmpty())
+            return;
+        _fallback.cancel();
+        _locationCode = e.data;
+        announce(_locationCode);
+    });
+
+    bool hasStarted = location.InitLocationManager();
+    if (!hasStarted) {
+        location.ReleaseLocationManager();
+        hasStarted = location.InitLocationManager();
+    }
+    _fallback = after(hasStarted ? POSITION_PATIENCE : 0s,
+                      [this] { announce(Global::deployment().value("match/fallbackGeohash")); });
+}
+
+void BiyibiNearPK::announce(const QString& locationCode)
+{
+    const UserInfo& user = *Global::__userInfo;
+    _socket->userJoined(user._nickname, {{"courseid", RecordInfo::getInstance().getCurCourseId()},
+                                         {"locationCode", locationCode},
+                                         {"headimgid", user._defheadid}});
+    _socket->getNearUser(locationCode);
+}
+
+void BiyibiNearPK::listenToServer()
+{
+    listen(*_socket, SocketEvent::GET_NEAR_USER,
+           [this](const SocketEvent& e) { onNearUsers(e._data["userlist"].toArray()); });
+    listen(*_socket, SocketEvent::USER_JOINED, [this](const SocketEvent& e) {
+        _userlist.insert(MatchPlayer::fromJson(e._data), _locationCode);
+        initNears();
+    });
+    listen(*_socket, SocketEvent::USER_LEFT, [this](const SocketEvent& e) { onUserLeft(e._data["userid"].toInt()); });
+    listen(*_socket, SocketEvent::IS_PKING,
+           [this](const SocketEvent& e) { onNoAnswer(e.oppoentid(), " 正在PK中，等一会再挑战他/她吧"); });
+    listen(*_socket, SocketEvent::PK_REQUEST_TIME_OUT,
+           [this](const SocketEvent& e) { onNoAnswer(e.oppoentid(), " 没有回应哦"); });
+}
+
+void BiyibiNearPK::onNearUsers(const QJsonArray& userlist)
+{
+    QList<MatchPlayer> players;
+    for (const QJsonValue player : userlist)
+        players << MatchPlayer::fromJson(player.toObject());
+    _userlist.assign(players);
+    _userlist.remove(_socket->userid());
+    _mc->child<Clip>("circle_mc")->stopAt(AT_REST);
+    initNears();
+}
+
+void BiyibiNearPK::onUserLeft(int userid)
+{
+    if (userid == BiyibiScene::_opponentId)
+        BiyibiScene::_opponentId = BiyibiScene::NO_OPPONENT;
+    _userlist.remove(userid);
+    initNears();
+}
+
+void BiyibiNearPK::initNears()
+{
+    for (qsizetype i = 0; i < _entries.size(); ++i) {
+        Node& entry = *_entries[i];
+        entry.setVisible(i < _userlist.all().size());
+        if (!entry.isVisible())
+            continue;
+        const MatchPlayer& player = _userlist.all()[i];
+        MatchArt::showText(entry, "name_bg/username", player.username);
+        MatchArt::showText(entry, "location", KnownPlayers::distanceText(player, _locationCode));
+        MatchArt::showHead(entry, "headmc", player.headimgid);
+    }
+}
+
+// Challenges.
+
+void BiyibiNearPK::challenge(const MatchPlayer& player)
+{
+    const int id = player.userid;
+    if (id <= 0)
+        return;
+    if (_pending.contains(id)) {
+        Global::alert("已挑战，请耐心等待对方的回应...");
+        return;
+    }
+
+    _robotAnswer.cancel();
+    _pending << id;
+    if (MatchPlayer::isRobot(id)) {
+        _robotAnswer = after(RobotAnswers::delay(), [this, id] {
+            if (RobotAnswers::agrees(id, SURE_CHALLENGES))
+                _socket->pkRequest(id);
+            else
+                RobotAnswers::refuse(*_socket, id);
+        });
+    } else {
+        _socket->pkRequest(id);
+    }
+    Global::alert("已向 " + nameOf(id) + " 发送挑战，等待对方回应....", 10s);
+}
+
+void BiyibiNearPK::pkResponse(int oppoentid, bool isok)
+{
+    _pending.removeOne(oppoentid);
+    if (!isok) {
+        BiyibiScene::showRefusal(nameOf(oppoentid));
+        return;
+    }
+    Global::alert(nameOf(oppoentid) + " 接受了你的挑战");
+    withdrawChallenges();
+    if (const auto player = _userlist.find(oppoentid))
+        BiyibiScene::startMatch(_socket, *player);
+}
+
+void BiyibiNearPK::onNoAnswer(int oppoentid, const QString& reason)
+{
+    if (const auto player = _userlist.find(oppoentid)) {
+        _pending.removeOne(oppoentid);
+        Global::alert(player->username + reason);
+    }
+}
+
+void BiyibiNearPK::withdrawChallenges()
+{
+    _robotAnswer.cancel();
+    for (const int id : std::exchange(_pending, {}))
+        _socket->pkRequestCancel(id);
+}
+
+QString BiyibiNearPK::nameOf(int oppoentid) const
+{
+    const auto player = _userlist.find(oppoentid);
+    return player && !player->username.isEmpty() ? player->username : "对方";
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/match/KnownPlayers.h"
+#include "net/SocketClient.h"
+#include "ui/BaseScene.h"
+
+/// Shows the players nearby and challenges the one that is tapped. The child is on the server's list while it is open.
+/// Pop it up in the lobby, whose list of players it keeps up to date.
+class BiyibiNearPK : public BaseScene {
+public:
+    BiyibiNearPK(Ref<SocketClient> socket, KnownPlayers& userlist);
+
+    // The lobby passes these on.
+    void pkResponse(int oppoentid, bool isok);
+    void onRequestCancel(int oppoentid) { _pending.removeOne(oppoentid); }
+
+    void keyHandle(const KeyEvent& e) override;
+
+protected:
+    void load() override;
+    void completeHandler() override;
+    void unload() override;
+
+private:
+    void locate();
+    void announce(const QString& locationCode);
+    void listenToServer();
+    void onNearUsers(const QJsonArray& userlist);
+    void onUserLeft(int userid);
+    void onNoAnswer(int oppoentid, const QString& reason);
+    void initNears();
+
+    void challenge(const MatchPlayer& player);
+    void withdrawChallenges();
+    QString nameOf(int oppoentid) const;
+
+    Ref<SocketClient> _socket;
+    KnownPlayers& _userlist;
+    Ref<Node> _mc;
+    QList<Ref<Node>> _entries;
+    /// Empty until the device has told its position.
+    QString _locationCode;
+    Task _fallback;
+    /// Who has been challenged and has not answered yet.
+    QList<int> _pending;
+    Task _robotAnswer;
+};

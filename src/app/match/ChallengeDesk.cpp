@@ -1,0 +1,77 @@
+#include "app/match/ChallengeDesk.h"
+
+#include "app/match/BiyibiGameOverScene.h"
+#include "app/match/MatchArt.h"
+#include "ui/Symbols.h"
+#include "utils/sound/SoundPlayer.h"
+
+ChallengeDesk::ChallengeDesk(Node& lobby, SocketClient& socket, const KnownPlayers& players, Callback<> accepting)
+    : _lobby(lobby), _socket(socket), _players(players), _accepting(std::move(accepting))
+{
+    listen(socket, SocketEvent::PK_REQUEST, [this](const SocketEvent& e) { onRequest(e); });
+    listen(socket, SocketEvent::PK_REQUEST_CANCEL, [this](const SocketEvent& e) {
+        if (_challenger == e.oppoentid())
+            close();
+    });
+}
+
+void ChallengeDesk::onRequest(const SocketEvent& e)
+{
+    _isready = e._data["isready"];
+    const auto player = _players.find(e.oppoentid());
+    if (!player || _challenger == player->userid)
+        return;
+    if (_challenger)
+        answer(false);
+    if (BaseScene::isPking())
+        _socket.isPking(player->userid);
+    else
+        open(*player);
+}
+
+void ChallengeDesk::open(const MatchPlayer& challenger)
+{
+    _challenger = challenger.userid;
+    _dialog = makeSymbol("PkRequestDialog");
+    _dialog->setName("challenge");
+    MatchArt::showText(*_dialog, "username", challenger.username);
+    MatchArt::showHead(*_dialog, "headmc", challenger.headimgid);
+    if (const auto result = BaseScene::getScene<BiyibiGameOverScene>()) {
+        result->addChild(_dialog);
+        _whileOpen.listen(*result, CustomEvent::EXIT_SCENE, [this] { _lobby.addChild(_dialog); });
+    } else {
+        _lobby.addChild(_dialog);
+    }
+    SoundPlayer::playEffect("great");
+
+    _whileOpen.listen(*_dialog->child("no_btn"), Pointer::Click, [this] { answer(false); });
+    _whileOpen.listen(*_dialog->child("ok_btn"), Pointer::Click, [this] {
+        _accepting();
+        answer(true);
+    });
+    _whileOpen.after(REQUEST_DIALOG_SHOW_TIME, [this, id = challenger.userid] {
+        _socket.pkRequestTimeOut(id);
+        close();
+    });
+}
+
+void ChallengeDesk::answer(bool isok)
+{
+    _socket.pkResponse(_challenger.value_or(0), isok, _isready);
+    close();
+}
+
+void ChallengeDesk::closeFor(int oppoentid)
+{
+    if (_challenger && _challenger != oppoentid)
+        _socket.pkResponse(*_challenger, false, 0);
+    close();
+}
+
+void ChallengeDesk::close()
+{
+    _whileOpen.cancelAll();
+    _challenger.reset();
+    if (const auto dialog = std::exchange(_dialog, nullptr))
+        dialog->removeFromParent();
+}
