@@ -29,4 +29,5 @@ GameResultBar::GameResultBar(const BiyibiResultInfo& info)
         row->setY(i++ * (row->height() + ROW_GAP));
         addChild(row);
     }
+    graphics().fillRect(localBounds(), Qt::transparent); // The gaps between the rows take a tap too.
 }

@@ -1,0 +1,101 @@
+#include "app/match/BiyibiGameOverScene.h"
+#include "app/match/BiyibiScene.h"
+#include "app/match/BiyibiTishiScene.h"
+#include "support/MatchRig.h"
+#include "ui/dialog/GameWaitingDlg.h"
+#include "utils/store/RecordInfo.h"
+#include "utils/web/UserInfo.h"
+
+namespace {
+
+/// The app in the lobby of the real server, and another child there on a bare connection.
+class MatchJourney : public testing::TestWithParam<int> {
+protected:
+    MatchJourney()
+    {
+        app.enterLobby(GetParam());
+        for (const auto type : {SocketEvent::PK_REQUEST, SocketEvent::PK_RESPONSE, SocketEvent::PK_COMPLETE,
+                                SocketEvent::PK_REQUEST_TIME_OUT})
+            other.listen(other, type, [this](const SocketEvent& e) { inbox[std::string(e.type)] = e._data; });
+        other.connect("127.0.0.1", app.server.matchPort(GetParam()));
+        app.waitUntil([this] { return other.isConnect(); });
+    }
+
+    QJsonObject otherGets(SocketEvent::Type type)
+    {
+        app.waitUntil([&] { return inbox.contains(type.name); });
+        return inbox.extract(std::string(type.name)).mapped();
+    }
+
+    static int childId() { return Global::__userInfo->_id; }
+
+    MatchRig app;
+    SocketClient other{{77'777, [] { return "龙舟山谷虎王推开"; }}};
+    std::map<std::string, QJsonObject, std::less<>> inbox;
+};
+
+} // namespace
+
+TEST_P(MatchJourney, AChildAlonePlaysARobot)
+{
+    app.tap("pk_random");
+    app.playMatch();
+    EXPECT_TRUE(MatchPlayer::isRobot(BiyibiScene::_opponentId));
+    app.waitFor<BiyibiGameOverScene>(150s);
+    EXPECT_NE(app.textOf("opponent_times"), "80:00");
+    EXPECT_NE(app.textOf("right_tf"), "0");
+    app.tap("back");
+    EXPECT_EQ(app.dayRecord(), "1:0");
+    EXPECT_FALSE(RecordInfo::getInstance().getBiyibiRecord(1 - GetParam()));
+}
+
+TEST_P(MatchJourney, TwoChildrenSeeEachOthersResultsAndPlayAgain)
+{
+    other.pkReady();
+    app.tap("pk_random");
+    const QString pkhz = otherGets(SocketEvent::PK_RESPONSE)["pkhz"].toString();
+    app.playMatch();
+    EXPECT_EQ(pkhz, BiyibiScene::_pkStudyHz);
+    EXPECT_TRUE(app.isOpen<GameWaitingDlg>());
+
+    BiyibiResultInfo others{._userTimes = 5'430};
+    others.setOpponentDatainfo(otherGets(SocketEvent::PK_COMPLETE)["datainfo"].toObject());
+    EXPECT_EQ(std::ranges::count_if(others._opponentHzCountInfos, &HzCountInfo::isCleared), 6);
+    other.pkComplete(childId(), others.userDatainfo());
+    app.waitFor<BiyibiGameOverScene>();
+    EXPECT_EQ(app.textOf("user_times"), others.opponentTimes());
+    EXPECT_EQ(app.textOf("opponent_times"), "05:43");
+
+    app.tap("test_again");
+    EXPECT_EQ(app.dayRecord(), "0:1");
+    other.pkRequest(childId());
+    app.waitFor<BiyibiTishiScene>();
+
+    other.close();
+    app.waitUntil([&] { return !app.takeToasts().filter("已经退出了PK").isEmpty(); });
+}
+
+TEST_P(MatchJourney, NearbyChallengesAreRefusedLeftUnansweredAndAccepted)
+{
+    app.tap("pk_near");
+    app.tap("ok");
+    other.userJoined("安安", {{"locationCode", "wx4g0ec1"}, {"headimgid", 4}});
+    app.waitUntil([&] { return app.shows("user_mc2") && app.textOf("user_mc1/username") == "安安"; });
+
+    app.tap("user_mc1");
+    other.pkResponse(childId(), false, otherGets(SocketEvent::PK_REQUEST)["isready"]);
+    app.waitForToast("安安 拒绝了你的挑战");
+
+    other.pkRequest(childId());
+    EXPECT_EQ(otherGets(SocketEvent::PK_REQUEST_TIME_OUT)["oppoentid"].toInt(), childId());
+
+    other.pkRequest(childId());
+    app.waitUntil([&] { return app.shows("challenge"); });
+    app.tap("ok_btn");
+    EXPECT_EQ(otherGets(SocketEvent::PK_RESPONSE)["oppoentname"].toString(), app.NICKNAME);
+    app.waitFor<BiyibiTishiScene>();
+    EXPECT_EQ(BiyibiScene::_opponentHeadid, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchJourney, testing::Values(BiyibiScene::CARD_MATCH, BiyibiScene::WRITING_MATCH),
+                         [](const auto& kind) { return kind.param == BiyibiScene::CARD_MATCH ? "Cards" : "Writing"; });
