@@ -108,7 +108,10 @@ void send(const Response& response, QHttpServerResponder responder)
 {
     const auto status = static_cast<QHttpServerResponder::StatusCode>(response.status);
     if (!response.file.isEmpty()) {
-        responder.write(new QFile(response.file), response.contentType, status); // The responder deletes the file.
+        auto* file = new QFile(response.file);
+        responder.write(file, response.contentType, status); // The responder deletes the file later.
+        // The transfer ends with the file. It must not outlive the socket, to which it would go on writing.
+        file->setParent(responder.socket());
         return;
     }
     responder.writeStatusLine(status);

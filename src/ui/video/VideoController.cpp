@@ -21,6 +21,7 @@ VideoController::VideoController(int w, int h)
       _timeText(BaseSprite::createTextEng(timeText(0, 0), TEXT_SIZE, false, Align::Center, Palette::WHITE))
 {
     _timeText->setName("time");
+    _timeText->setVerticalAlign(VerticalAlign::Middle);
     addUI(_timeText, w - _timeText->width(), CENTER);
     _seekBar = add<SeekBar>(static_cast<int>(w - _timeText->width() - GAP), h);
 }

@@ -161,7 +161,7 @@ void HanZiStrokes::stepDemo()
     }
     Strokes& stroke = mStrokes[_strokescnt];
     if (_inlinecnt < stroke.inlineTotals())
-        paint(stroke.fillBox(stroke.inlinePoints[_inlinecnt++]));
+        paint(stroke, stroke.inlinePoints[_inlinecnt++]);
 
     // Waits for silence rather than for the name's end, which never comes when it is missing or cut off.
     if (_inlinecnt == stroke.inlineTotals() && !SoundPlayer::isSpeaking()) {
@@ -171,14 +171,15 @@ void HanZiStrokes::stepDemo()
     }
 }
 
-void HanZiStrokes::paint(const QList<QPoint>& pixels)
+void HanZiStrokes::paint(Strokes& stroke, QPoint brush)
 {
     QImage image = _bm->image();
     if (image.isNull()) {
-        image = QImage(BOX.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image = QImage(stroke.area().size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
-    for (const QPoint pixel : pixels)
-        image.setPixel(pixel, CL_R);
+    for (const QPoint pixel : stroke.fillBox(brush))
+        image.setPixel(pixel - stroke.area().topLeft(), CL_R);
+    _bm->setPosition(stroke.area().topLeft());
     _bm->setImage(image);
 }

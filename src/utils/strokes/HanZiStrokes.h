@@ -52,12 +52,12 @@ private:
     void drawGuide(const QList<QPoint>& line, int count, quint32 cl);
     void beginDemoStroke(int index);
     void stepDemo();
-    void paint(const QList<QPoint>& pixels);
+    void paint(Strokes& stroke, QPoint brush);
 
     Ref<Node> _strokesSp;
     Ref<Node> _circleMask;
     Ref<Node> _inlineSprite;
-    Ref<Picture> _bm;
+    Ref<Picture> _bm; ///< What the brush has painted of the present stroke.
 
     QString bs_char; ///< For each stroke one character that names its sound.
     Task _timer;     ///< Of the demonstration or the guide.

@@ -35,6 +35,8 @@ public:
     QList<QPoint> inlinePoints;
     int inlineTotals() const { return static_cast<int>(inlinePoints.size()); }
 
+    /// The part of the box that the stroke can touch.
+    QRect area() const { return _area; }
     /// TYPE_NONE outside the box.
     int getPixel(QPoint pixel) const { return isInMask(pixel) ? pColor[indexOf(pixel)] : quint8{TYPE_NONE}; }
 
@@ -56,6 +58,6 @@ private:
     void drawStrokes(Type type);
     void toFill4(QPoint seed, Type type);
 
-    QRect _area;                ///< The part of the box that the stroke can touch.
-    std::vector<quint8> pColor; ///< The mask of that area, row by row.
+    QRect _area;
+    std::vector<quint8> pColor; ///< The mask of the area, row by row.
 };
