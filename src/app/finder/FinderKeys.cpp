@@ -33,8 +33,9 @@ LetterKey::LetterKey(FinderCursor where, const QString& letters)
 {
     // Lower-case letters look centred when their line stands a little high, clear of the key's lip.
     constexpr int LIFT = 7;
-    _label->setBox({_mc->width(), _mc->height(), false, VerticalAlign::Middle, Overflow::Shrink});
-    _label->setY(-LIFT);
+    constexpr int MARGIN = 5;
+    _label->setBox({_mc->width() - 2 * MARGIN, _mc->height(), false, VerticalAlign::Middle, Overflow::Shrink});
+    _label->setPosition(MARGIN, -LIFT);
     _label->setOrnament(true);
     addChild(_label);
 }

@@ -100,7 +100,7 @@ void WipePageTV::scratch()
         return;
     _hasScratched = true;
     disarmHint();
-    // Circles that uncover nothing are left out, so that the mask stays quick to paint.
+    // Circles that uncover nothing are left out, so that the mask cannot grow without end.
     if (_cover->scratch(finger))
         _scratches->graphics().fillCircle(finger, ScratchCover::RADIUS, Qt::black);
 }

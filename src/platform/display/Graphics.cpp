@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/DisplayList.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -52,6 +54,7 @@ void Graphics::clear()
 {
     _shapes.clear();
     _bounds = {};
+    _stencil = {};
     noteChange();
 }
 
@@ -111,12 +114,50 @@ bool Graphics::contains(QPointF point) const
 
 void Graphics::paint(QPainter& painter, Ink ink) const
 {
+    if (ink == Ink::Colour || !paintKeptStencil(painter))
+        paintShapes(painter, _shapes, ink);
+}
+
+/// A mask that grows shape by shape, as under a scratching finger, would get ever slower to paint.
+/// So one of many shapes is kept as a bitmap, and only the new shapes are painted into that.
+bool Graphics::paintKeptStencil(QPainter& painter) const
+{
+    constexpr size_t MANY_SHAPES = 16;
+    constexpr qint64 MOST_PIXELS = qint64{3840} * 2160;
+    const QTransform base = painter.worldTransform();
+    const QTransform shape(base.m11(), base.m12(), base.m21(), base.m22(), 0, 0);
+    const QRect area = pixelArea(shape, _bounds);
+    if (_shapes.size() < MANY_SHAPES || area.isEmpty() || qint64{area.width()} * area.height() > MOST_PIXELS)
+        return false;
+
+    if (_stencil.transform != shape || _stencil.image.isNull()) {
+        _stencil = {shape, area, QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
+        _stencil.image.fill(Qt::transparent);
+    } else if (_stencil.area != area) {
+        _stencil.image = _stencil.image.copy(area.translated(-_stencil.area.topLeft()));
+        _stencil.area = area;
+    }
+    {
+        QPainter adder(&_stencil.image);
+        adder.setRenderHint(QPainter::Antialiasing);
+        adder.setWorldTransform(shape * QTransform::fromTranslate(-area.x(), -area.y()));
+        paintShapes(adder, std::span(_shapes).subspan(std::exchange(_stencil.shapes, _shapes.size())), Ink::Stencil);
+    }
+
+    painter.resetTransform();
+    painter.drawImage(area.topLeft() + QPoint(qFloor(base.dx()), qFloor(base.dy())), _stencil.image);
+    painter.setWorldTransform(base);
+    return true;
+}
+
+void Graphics::paintShapes(QPainter& painter, std::span<const Entry> shapes, Ink ink) const
+{
     const QTransform base = painter.worldTransform();
     const double opacity = painter.opacity();
     const QRectF wanted = painter.hasClipping() ? painter.clipBoundingRect().adjusted(-2, -2, 2, 2) : _bounds;
     const bool isStencil = ink == Ink::Stencil;
 
-    for (const Entry& shape : _shapes) {
+    for (const Entry& shape : shapes) {
         if (!shape.bounds.intersects(wanted))
             continue;
         painter.setWorldTransform(shape.transform * base);

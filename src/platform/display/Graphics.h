@@ -4,11 +4,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QTransform>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 /// A colour from 0xRRGGBB (higher bits are ignored) and an opacity.
@@ -55,9 +57,20 @@ private:
         quint64 id; ///< The drawing's id once this shape was added.
     };
 
+    /// The first `shapes` shapes as a mask's bitmap, for one scale and turn.
+    struct Stencil {
+        QTransform transform;
+        QRect area;
+        QImage image;
+        size_t shapes = 0;
+    };
+
     void noteChange();
+    void paintShapes(QPainter& painter, std::span<const Entry> shapes, Ink ink) const;
+    bool paintKeptStencil(QPainter& painter) const;
 
     std::vector<Entry> _shapes;
     QRectF _bounds;
+    mutable Stencil _stencil;
     std::function<void()> _changed;
 };
