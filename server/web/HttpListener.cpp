@@ -21,7 +21,7 @@ class GuardedSocket final : public QTcpSocket {
 public:
     explicit GuardedSocket(QObject* parent) : QTcpSocket(parent)
     {
-        setReadBufferSize(LARGEST_REQUEST);
+        setReadBufferSize(2 * LARGEST_REQUEST);
         connect(this, &QTcpSocket::readyRead, this, [this] { watch(); });
     }
 

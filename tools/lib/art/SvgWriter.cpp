@@ -92,7 +92,8 @@ QByteArray svgDocument(const QString& svg)
         definitions += gradient(id, match.captured(1), words(match.captured(2)));
         body.replace(match.captured(), "url(#" + id + ')');
     }
-    return ("<svg xmlns=\"http://www.w3.org/2000/svg\"><defs>" + definitions +
+    // The size means nothing to a movie, but without one Qt works out the bounds of every shape when it loads.
+    return (R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 720"><defs>)" + definitions +
             "</defs><g stroke-linecap=\"round\" stroke-linejoin=\"round\">" + body + "</g></svg>")
         .toUtf8();
 }

@@ -1,0 +1,163 @@
+#include "platform/core/Chance.h"
+#include "platform/text/TextField.h"
+#include "support/ArtSamples.h"
+#include "support/Rig.h"
+
+#include <QPainter>
+
+using testing::ElementsAre;
+
+namespace {
+
+Ref<Node> addBox(Node& parent, const QString& name, const QRectF& rect, const QColor& colour = Qt::red)
+{
+    auto box = parent.add<Node>();
+    box->setName(name);
+    box->graphics().fillRect(rect, colour);
+    return box;
+}
+
+/// Notes the pointer events that reach the stage, as "type:target".
+struct PointerLog : Owner {
+    PointerLog(Stage& stage, std::initializer_list<EventType<PointerEvent>> types)
+    {
+        for (const auto type : types) {
+            listen(stage, type, [this](const PointerEvent& e) { entries << QString(e.type.data()) + ':' + e.targetName(); });
+        }
+    }
+    QStringList take() { return std::exchange(entries, {}); }
+    QStringList entries;
+};
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+        largest = std::max(largest, std::abs(a.constBits()[i] - b.constBits()[i]));
+    return largest;
+}
+
+} // namespace
+
+TEST(Node, SizeIsWhatIsDrawnAndSettingItScales)
+{
+    const Rig rig;
+    const auto node = make<Node>();
+    addBox(*node, "a", {10, 10, 30, 20});
+    addBox(*node, "b", {0, 0, 10, 10})->setPosition(90, 50);
+    addBox(*node, "hidden", {0, 0, 500, 500})->setVisible(false);
+    EXPECT_EQ(node->bounds(), QRectF(10, 10, 90, 50));
+    node->setSize(180, 25);
+    EXPECT_EQ(node->bounds(), QRectF(20, 5, 180, 25));
+    EXPECT_FALSE(node->child("a")->addChild(node)) << "a loop";
+}
+
+TEST(Pointer, GoesToTheInnermostNodeThatTakesIt)
+{
+    Rig rig;
+    PointerLog log(rig.stage(), {Pointer::Click});
+    const auto outer = addBox(rig.stage(), "outer", {0, 0, 400, 400}, Qt::transparent);
+    const auto inner = outer->add<Node>();
+    inner->setName("inner");
+    inner->graphics().fillCircle({100, 100}, 100, Qt::blue);
+    const auto clicked = [&](QPointF point) {
+        rig.tap(point);
+        return log.take().join(' ');
+    };
+
+    EXPECT_EQ(clicked({100, 100}), "click:inner");
+    EXPECT_EQ(clicked({5, 5}), "click:outer") << "beside the circle, on a transparent shape";
+    EXPECT_EQ(clicked({500, 5}), "");
+    outer->setPointerMode(PointerMode::Button);
+    EXPECT_EQ(clicked({100, 100}), "click:outer");
+    outer->setPointerMode(PointerMode::Target);
+    inner->setMask(addBox(*outer, "mask", {0, 0, 90, 400}));
+    EXPECT_EQ(clicked({80, 100}), "click:inner");
+    EXPECT_EQ(clicked({120, 100}), "click:outer");
+    outer->setPointerMode(PointerMode::Ignored);
+    EXPECT_EQ(clicked({80, 100}), "");
+}
+
+TEST(Pointer, AQuickDragIsASwipeAndThenNoClick)
+{
+    Rig rig;
+    PointerLog log(rig.stage(), {Pointer::Click, Pointer::Swipe, Pointer::Out});
+    addBox(rig.stage(), "page", {0, 0, 600, 720});
+    addBox(rig.stage(), "beside", {600, 0, 680, 720});
+
+    rig.drag({100, 100}, {400, 130}, 200ms);
+    EXPECT_THAT(log.take(), ElementsAre("swipe:page"));
+    rig.drag({100, 100}, {400, 130}, 3s);
+    EXPECT_THAT(log.take(), ElementsAre("click:page"));
+    rig.drag({590, 100}, {610, 100}, 200ms);
+    EXPECT_THAT(log.take(), ElementsAre("pointerOut:page"));
+}
+
+TEST(Keys, BackspaceIsBackOnlyOutsideAField)
+{
+    Rig rig;
+    std::vector<Key> released;
+    rig.owner().listen(rig.stage(), Keyboard::Up, [&](const KeyEvent& e) { released.push_back(e.keyCode); });
+    for (const auto key : {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_F1, Qt::Key_Enter})
+        rig.press(key);
+    rig.keyUp(Qt::Key_Return); // It went down in another window.
+    EXPECT_THAT(std::exchange(released, {}), ElementsAre(Key::Back, Key::Back, Key::Menu, Key::Enter));
+
+    const auto field = rig.stage().add<TextField>("", TextFormat{.size = 30}, TextBox{300, 40});
+    field->makeEditable({.maxLength = 5, .allowed = "0-9a-c"});
+    rig.tap(*field);
+    rig.type("1x2字abc3");
+    EXPECT_EQ(field->text(), "12abc");
+    released.clear();
+    rig.press(Qt::Key_Left);
+    rig.press(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "12ac");
+    EXPECT_THAT(released, ElementsAre(Key::Left, Key::Other));
+}
+
+TEST(Renderer, RepaintsOnlyWhatHasChanged)
+{
+    Rig rig;
+    addBox(rig.stage(), "ground", {0, 0, 1280, 720});
+    const auto box = addBox(rig.stage(), "box", {0, 0, 20, 20}, Qt::blue);
+    Renderer renderer;
+    const auto changed = [&] { return renderer.update(rig.stage(), rig.stage().size()).boundingRect(); };
+    EXPECT_EQ(changed(), QRect(0, 0, 1280, 720));
+    EXPECT_TRUE(changed().isEmpty());
+    box->graphics().fillCircle({600, 300}, 10, Qt::blue);
+    EXPECT_EQ(changed(), QRect(588, 288, 24, 24));
+}
+
+TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
+{
+    Rig rig(Rig::Options{.size = {320, 180}});
+    std::vector<Ref<Node>> nodes;
+    for (int i = 0; i < 8; ++i) {
+        nodes.push_back(sampleClip("", R"(<circle r="30" fill="#FF9F1C"/><text size="24">字</text>)"));
+        nodes.back()->graphics().fillRect({-40, -10, 80, 20}, QColor::fromHsv(i * 40, 200, 200));
+        rig.stage().addChild(nodes.back());
+    }
+    const std::vector<std::function<void(Node&)>> changes{
+        [](Node& node) { node.setPosition(chance::fraction() * 320, chance::fraction() * 180); },
+        [](Node& node) { node.setScale(0.5 + chance::fraction() * 2); },
+        [](Node& node) { node.setRotation(chance::below(4) * 30); },
+        [](Node& node) { node.setAlpha(chance::below(3) / 2.0); },
+        [](Node& node) { node.setVisible(!node.isVisible()); },
+        [&](Node& node) { rig.stage().insertChild(node.ref(), chance::below(8)); },
+        [](Node& node) { node.graphics().fillCircle({chance::fraction() * 80, 0}, 12, Qt::green); },
+        [&](Node&) { nodes[0]->setMask(chance::below(2) ? nodes[1] : nullptr); },
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        chance::pick(changes)(*chance::pick(nodes));
+        rig.picture();
+        rig.wait(200ms); // What has been scaled or turned settles and is painted sharp.
+
+        QImage whole(rig.stage().size(), QImage::Format_RGB32);
+        Renderer fresh;
+        const QRegion everything = fresh.update(rig.stage(), whole.size());
+        QPainter painter(&whole);
+        fresh.paint(painter, everything);
+        ASSERT_LE(largestDifference(rig.picture(), whole), 24) << "after step " << step;
+    }
+}
