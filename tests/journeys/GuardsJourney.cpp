@@ -21,8 +21,10 @@ void setStudyMode(AppRig& app, int mode)
 void useAccountElsewhere(AppRig& app)
 {
     app.launchToMainMenu();
-    const QVariantMap elsewhere{{"device", "another"}, {"device_time", "2026-03-10 09:01"}};
-    ASSERT_TRUE(app.server.accounts().update(Global::__userInfo->_id, elsewhere));
+    const auto elsewhere = make<PostPHP>();
+    elsewhere->_variables = {
+        {"account", Global::getValue("user")}, {"passwd", Global::getValue("passwd")}, {"uuid", "another"}};
+    elsewhere->load("LogIn");
     app.waitUntil([&] { return app.isOpen<RepeatTimeDlg>(); }, 1min);
 }
 
@@ -62,9 +64,9 @@ TEST(GuardsJourney, TheLastStudyModeHasNoLimit)
 
 TEST(GuardsJourney, LoggingInAgainTakesTheAccountBackFromTheOtherDevice)
 {
-    AppRig app;
+    AppRig app({.system = "android"});
     useAccountElsewhere(app);
-    EXPECT_THAT(app.texts().filter("您的账号于2026-03-10 09:01在其他设备上登录"), SizeIs(1));
+    EXPECT_THAT(app.texts().filter("您的账号于2026-03-10 09:00在其他设备上登录"), SizeIs(1));
     app.tap(QPointF(40, 400));
 
     app.server.setFault("LogIn", LocalServer::Fault::Drop);

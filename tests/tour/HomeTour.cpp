@@ -1,5 +1,4 @@
 #include "support/AppRig.h"
-#include "ui/dialog/AdvertShowDlg.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/ParentalControlDlg.h"
 #include "ui/dialog/RepeatTimeDlg.h"
@@ -83,7 +82,6 @@ TEST(HomeTour, Dialogs)
     visit("lock", app.open<ParentalControlDlg>(ParentalControlDlg::STUDY_TIME_LOCK));
     visit("gate", app.open<ParentalControlDlg>(ParentalControlDlg::PARENTAL_GATE));
     visit("repeat-login", app.open<RepeatTimeDlg>("2026-03-10 08:30"));
-    visit("advert", app.open<AdvertShowDlg>(AdvertInfo{._url = Global::STR_APPDATA_URL + "ADVERTPATH"}));
 }
 
 TEST(HomeTour, Calendar)

@@ -4,8 +4,8 @@
 #include "app/home/ArrivalGuide.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
-#include "app/user/UserPage.h"
 #include "app/match/MsgByb.h"
+#include "app/user/UserPage.h"
 #include "platform/display/Stage.h"
 #include "ui/GuideManager.h"
 #include "ui/Symbols.h"
@@ -132,8 +132,6 @@ void MainMenu::focusCarousel()
 void MainMenu::gotoMenu3()
 {
     const auto popup = makePopup(_carousel->current());
-    if (!popup)
-        return;
     _carousel->listen(*popup, CustomEvent::ENTER_3_SCENE, [this] { showBehindPopup(true); });
     // Rather than "Exit3Scene", which a pop-up that is ended from outside never sends.
     _carousel->listen(*popup, CustomEvent::EXIT_SCENE, [this] { showBehindPopup(false); });
@@ -153,7 +151,7 @@ void MainMenu::showBehindPopup(bool isOpen)
 void MainMenu::gotoUserPage()
 {
     const auto page = make<UserPage>();
-    _carousel->listen(*page, CustomEvent::EXIT_SCENE, [this](const CustomEvent& e) { userPageClosed(e.info<bool>()); });
+    listen(*page, CustomEvent::EXIT_SCENE, [this](const CustomEvent& e) { userPageClosed(e.info<bool>()); });
     page->startScene();
 }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// As far back as a streak is looked for.
+constexpr int DAYS_REMEMBERED = 4;
+
 const QString TABLE = AppRuningInfo::APP_RUNINFO_TABLE;
 
 /// The day that a statement should leave out; none when that is empty.
@@ -41,6 +44,7 @@ void AppRuningInfo::createTable()
           WYW_4_TIME,  WYW_4_COUNT,  USER_CENTER_TIME, USER_CENTER_COUNT, CAlENDAR_TIME, CAlENDAR_COUNT})
         columns += QString(", %1 INTEGER DEFAULT 0").arg(counter.name);
     execute(QString("create table if not exists %1 (%2)").arg(TABLE, columns));
+    execute("create table if not exists past_days (time TEXT NOT NULL PRIMARY KEY)");
 }
 
 void AppRuningInfo::countOpening(Column count)
@@ -74,13 +78,21 @@ SqliteUtil::Rows AppRuningInfo::getInfoAll(bool isNotToday) const
 
 void AppRuningInfo::delInfoAll(bool isNotToday)
 {
+    execute("insert or ignore into past_days select time from " + TABLE);
+    execute("delete from past_days where time not in (select time from past_days order by time desc limit ?)",
+            {DAYS_REMEMBERED});
     execute("delete from " + TABLE + " where time != ?", {sparedDay(isNotToday)});
+}
+
+int AppRuningInfo::daysUsedAfter(const QString& day) const
+{
+    const QString days = "select time from " + TABLE + " union select time from past_days";
+    return queryValue("select count(*) from (" + days + ") where time > ?", {day}).toInt();
 }
 
 int AppRuningInfo::daysUsedOfLast(int days) const
 {
-    const QString before = TimeUtil::getSubTime(TimeUtil::getCurTime(), -days);
-    return queryValue("select count(*) from " + TABLE + " where time > ?", {before}).toInt();
+    return daysUsedAfter(TimeUtil::getSubTime(TimeUtil::getCurTime(), -days));
 }
 
 bool AppRuningInfo::isLoginThree() const
@@ -90,7 +102,7 @@ bool AppRuningInfo::isLoginThree() const
 
 bool AppRuningInfo::isNotLoginTwo() const
 {
-    return daysUsedOfLast(3) <= 1 && getInfoAll(false).size() > 1;
+    return daysUsedOfLast(3) <= 1 && daysUsedAfter("0") > 1;
 }
 
 QString AppRuningInfo::toString(bool encode) const

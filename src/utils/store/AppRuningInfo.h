@@ -53,6 +53,7 @@ public:
     void setInfo(Column key, int value);
     int getInfoByKey(Column key) const;
     Rows getInfoAll(bool isNotToday = true) const;
+    /// The dates of the last few days are kept, or the two questions below could never be true after an upload.
     void delInfoAll(bool isNotToday = true);
 
     /// The app was opened on each of the three days ending today, and not on the day before those.
@@ -65,5 +66,6 @@ public:
 
 private:
     void createTable();
+    int daysUsedAfter(const QString& day) const;
     int daysUsedOfLast(int days) const;
 };

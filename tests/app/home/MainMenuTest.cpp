@@ -1,12 +1,14 @@
+#include "app/finder/FindfontPage.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
-#include "app/finder/FindfontPage.h"
 #include "support/AppRig.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
 #include "ui/widget/NewSprite.h"
 #include "utils/helpers/OnOffUtil.h"
 #include "utils/store/RecordInfo.h"
+
+#include <QJsonArray>
 
 using namespace testing;
 using Item = MenuCarousel::Item;
@@ -52,7 +54,8 @@ TEST_F(MainMenuTest, TheFirstVisitLeadsFromTheGuideToTheAccountCardAndThePicture
     EXPECT_EQ(BaseScene::getSceneTotals(), 1);
 
     app.waitUntil([&] { return app.isOpen<ChangeNewUser>(); });
-    EXPECT_THAT(app.texts(), IsSupersetOf({Global::getValue("user").toString(), Global::getValue("passwd").toString()}));
+    EXPECT_THAT(app.texts(),
+                IsSupersetOf({Global::getValue("user").toString(), Global::getValue("passwd").toString()}));
     app.press(Qt::Key_Escape);
     EXPECT_TRUE(app.isOpen<GuideMcDlg>());
     app.wait(1s);
@@ -73,7 +76,6 @@ TEST_F(MainMenuTest, TheGreetingDependsOnTheDaysOfUse)
     EXPECT_EQ(greetingAfter(1), "");
     EXPECT_EQ(greetingAfter(1), "LoginThreeGuide");
     EXPECT_EQ(greetingAfter(1), "");
-    app.server.setFault("updateAppLog", LocalServer::Fault::Error);
     EXPECT_EQ(greetingAfter(3), "NotLoginTwoGuide");
     OnOffUtil::setGuideOn(false);
     EXPECT_EQ(greetingAfter(0), "");
@@ -156,9 +158,14 @@ TEST_F(MainMenuTest, KeysDoNotPutOffThePractiseMenusHint)
 
 TEST_F(MainMenuTest, TheBadgesCountUnreadMessagesAndUnseenDays)
 {
+    const QJsonArray letters{QJsonObject{{"nid", 1}, {"title", "一"}}, QJsonObject{{"nid", 2}, {"title", "二"}}};
+    app.server.setAnswer("GetNewsInfo", {{"RES_NUMS", 0}, {"data", letters}});
     app.launchToMainMenu();
-    app.launchToMainMenu();
-    EXPECT_EQ(app.find<NewSprite>("msg_btn/badge")->_num, RecordInfo::getInstance().getMessageNewTotal());
+    EXPECT_EQ(app.find<NewSprite>("msg_btn/badge")->_num, 2);
+    app.tap("msg_btn");
+    RecordInfo::getInstance().setMessageReaded(1);
+    app.press(Qt::Key_Escape);
+    EXPECT_EQ(app.find<NewSprite>("msg_btn/badge")->_num, 1);
     EXPECT_GT(app.find<NewSprite>("calendar_btn/badge")->_num, 99);
 
     app.tap("calendar_btn");
