@@ -33,6 +33,6 @@ private:
     Action _quit;
     Ref<LauncherScene> _mainScene;
     Ref<GuideVideo> _guideVideo; ///< Only while the intro plays.
-    bool _isLocked = false; ///< The study-time lock is showing.
+    bool _isLocked = false;      ///< The study-time lock is showing.
     bool _isPause = false;       ///< The last deactivation paused the music.
 };

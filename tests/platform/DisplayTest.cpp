@@ -22,7 +22,8 @@ struct PointerLog : Owner {
     PointerLog(Stage& stage, std::initializer_list<EventType<PointerEvent>> types)
     {
         for (const auto type : types) {
-            listen(stage, type, [this](const PointerEvent& e) { entries << QString(e.type.data()) + ':' + e.targetName(); });
+            listen(stage, type,
+                   [this](const PointerEvent& e) { entries << QString(e.type.data()) + ':' + e.targetName(); });
         }
     }
     QStringList take() { return std::exchange(entries, {}); }
@@ -144,7 +145,9 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         [](Node& node) { node.setAlpha(chance::below(3) / 2.0); },
         [](Node& node) { node.setVisible(!node.isVisible()); },
         [&](Node& node) { rig.stage().insertChild(node.ref(), chance::below(8)); },
-        [](Node& node) { node.graphics().fillCircle({chance::fraction() * 80, 0}, 12, Qt::green); },
+        [](Node& node) {
+            node.graphics().fillCircle({chance::fraction() * 80, 0}, 12, Qt::green);
+        },
         [&](Node&) { nodes[0]->setMask(chance::below(2) ? nodes[1] : nullptr); },
     };
 

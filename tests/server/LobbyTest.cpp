@@ -118,7 +118,9 @@ TEST_F(ServerLobby, ARematchNeedsBoth)
 
 TEST_F(ServerLobby, NearbyPlayersSeeAndChallengeEachOther)
 {
-    const auto join = [](Client& client, const char* geohash) { client.say("user joined", -1, {{"info", QJsonObject{{"locationCode", geohash}}}}); };
+    const auto join = [](Client& client, const char* geohash) {
+        client.say("user joined", -1, {{"info", QJsonObject{{"locationCode", geohash}}}});
+    };
     join(a, "wx4g0ec1");
     join(b, "u0000000");
     join(c, "wx4g0000");

@@ -19,7 +19,8 @@ struct WebServer : testing::Test {
     {
         form << std::pair(QString("action"), action);
         QByteArray body;
-        Http::get().post(server.webRoot() + endpoint, form, rig.owner().owned([&](const auto& answer) { body = answer.value_or(""); }));
+        Http::get().post(server.webRoot() + endpoint, form,
+                         rig.owner().owned([&](const auto& answer) { body = answer.value_or(""); }));
         rig.settle();
         return QJsonDocument::fromJson(body).object();
     }
@@ -29,7 +30,10 @@ struct WebServer : testing::Test {
         return ask(action, form, endpoint)["RES_NUMS"] == 0;
     }
 
-    QJsonObject logIn(const QString& device = "a") { return ask("LogIn", {{"account", name}, {"passwd", password}, {"uuid", device}}); }
+    QJsonObject logIn(const QString& device = "a")
+    {
+        return ask("LogIn", {{"account", name}, {"passwd", password}, {"uuid", device}});
+    }
 
     void signUp()
     {
@@ -96,12 +100,17 @@ TEST_F(WebServer, AnAccountIsChangedOnlyByItsOwnerAndOnlyToSoundValues)
     const QString victim = uid;
     const QString taken = name;
     signUp();
-    for (const char* action : {"SyncSql", "UpdatePW", "GetCardStudyRec", "SetCardStudyRec", "ResumeCheck", "GetRepeatLogin", "GetNewsInfo", "sendFeekback", "updateAppLog"}) {
+    for (const char* action : {"SyncSql", "UpdatePW", "GetCardStudyRec", "SetCardStudyRec", "ResumeCheck",
+                               "GetRepeatLogin", "GetNewsInfo", "sendFeekback", "updateAppLog"}) {
         Http::Form form{{"newpw", "abcdef"}, {"type", "0"}, {"cardid", "1"}, {"content", "好"}, {"loginfo", "W10="}};
         EXPECT_FALSE(accepts(action, Http::Form(form) << std::pair(QString("uid"), victim))) << action;
         EXPECT_TRUE(accepts(action, form << std::pair(QString("uid"), uid))) << action;
     }
-    for (const auto& [field, value] : {std::pair("name", taken), {"name", "a b c d"}, {"studymode", "9"}, {"lockidstr", "1|2"}, {"email", "a@b.cn\nBcc: c"}})
+    for (const auto& [field, value] : {std::pair("name", taken),
+                                       {"name", "a b c d"},
+                                       {"studymode", "9"},
+                                       {"lockidstr", "1|2"},
+                                       {"email", "a@b.cn\nBcc: c"}})
         EXPECT_FALSE(accepts("SyncSql", {{"uid", uid}, {field, value}})) << field;
 }
 
@@ -113,7 +122,9 @@ TEST_F(WebServer, ACodeExpiresAndAllowsFewTries)
         EXPECT_TRUE(accepts("sendSMSMessage", phone, SMS));
         return inLastMessage("：([0-9]{6})");
     };
-    const auto check = [&](const QString& code) { return accepts("checkSMSMessage", phone + Http::Form{{"code", code}}, SMS); };
+    const auto check = [&](const QString& code) {
+        return accepts("checkSMSMessage", phone + Http::Form{{"code", code}}, SMS);
+    };
 
     QString code = newCode();
     pass(11min);
@@ -151,15 +162,16 @@ TEST_F(WebServer, TurnsAwayBadRequestsAndLivesOn)
 {
     const auto get = [](const QByteArray& path) { return "GET " + path + " HTTP/1.1\r\nHost: a\r\n\r\n"; };
     const QByteArray post = QByteArray("POST ") + MAIN + " HTTP/1.1\r\nContent-Length: 900000000\r\n\r\n";
-    for (const auto& [request, status] : std::vector<std::pair<QByteArray, const char*>>{
-             {get("/../data/deployment.ini"), "404"},
-             {get("/%2e%2e/data/deployment.ini"), "404"},
-             {get("/app/"), "404"},
-             {get("/app/drov/privacy.html%00"), "404"},
-             {get(MAIN), "405"},
-             {"DELETE /app/drov/privacy.html HTTP/1.1\r\n\r\n", "405"},
-             {"\x16\x03\x01 no http at all\r\n\r\n", "400"},
-             {post + QByteArray(1100'000, 'x'), "413"},
-             {get("/app/drov//privacy.html"), "200"}})
-        EXPECT_THAT(statusFor(request), StartsWith(std::string("HTTP/1.1 ") + status)) << request.left(40).toStdString();
+    for (const auto& [request, status] :
+         std::vector<std::pair<QByteArray, const char*>>{{get("/../data/deployment.ini"), "404"},
+                                                         {get("/%2e%2e/data/deployment.ini"), "404"},
+                                                         {get("/app/"), "404"},
+                                                         {get("/app/drov/privacy.html%00"), "404"},
+                                                         {get(MAIN), "405"},
+                                                         {"DELETE /app/drov/privacy.html HTTP/1.1\r\n\r\n", "405"},
+                                                         {"\x16\x03\x01 no http at all\r\n\r\n", "400"},
+                                                         {post + QByteArray(1100'000, 'x'), "413"},
+                                                         {get("/app/drov//privacy.html"), "200"}})
+        EXPECT_THAT(statusFor(request), StartsWith(std::string("HTTP/1.1 ") + status))
+            << request.left(40).toStdString();
 }

@@ -14,7 +14,8 @@ TEST(Art, TemplatesRepeatsAndGroupsPlaceThingsWhereTheySay)
           <let i="outer"/>
           <Row at="100,10" scale="2" count="3"><rect name="{i}" width="5" height="5" keys="1; 5 y=4"/></Row>
           <g name="group"><circle name="late" r="1" on="4-"/></g>
-        </symbol></art>)", "sample"));
+        </symbol></art>)",
+                                      "sample"));
     const auto clip = Movie::fromBytes(library.compile("data/symbols/S").encode())->createRoot();
     EXPECT_EQ(clip->child("outer")->bounds(), QRectF(220, 10, 10, 10));
     EXPECT_FALSE(clip->findChild("group/late"));

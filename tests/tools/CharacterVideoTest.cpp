@@ -82,11 +82,17 @@ TEST(CharacterVideos, EveryCourseCharacterHasOneInFourteenSegments)
 
 TEST(CharacterVideos, SpellSyllablesAsSchoolsDo)
 {
-    const std::map<QString, QString> cases = {{"hǔ", "h:hē ǔ:wǔ"},           {"guā", "g:gē u:wū ā:ā"},
-                                              {"juǎn", "j:jī ü:yū ǎn:ǎn"},   {"xuě", "x:xī üě:yuě"},
-                                              {"niú", "n:nē iú:yóu"},        {"fēng", "f:fō ēng:ēng"},
-                                              {"wáng", "w:wū áng:áng"},      {"shuǐ", "sh:shī uǐ:wěi"},
-                                              {"shí", ""}, {"yuè", ""}, {"ěr", ""}};
+    const std::map<QString, QString> cases = {{"hǔ", "h:hē ǔ:wǔ"},
+                                              {"guā", "g:gē u:wū ā:ā"},
+                                              {"juǎn", "j:jī ü:yū ǎn:ǎn"},
+                                              {"xuě", "x:xī üě:yuě"},
+                                              {"niú", "n:nē iú:yóu"},
+                                              {"fēng", "f:fō ēng:ēng"},
+                                              {"wáng", "w:wū áng:áng"},
+                                              {"shuǐ", "sh:shī uǐ:wěi"},
+                                              {"shí", ""},
+                                              {"yuè", ""},
+                                              {"ěr", ""}};
     for (const auto& [pinyin, expected] : cases) {
         QStringList pieces;
         for (const auto& piece : video::spell(Syllable::read(pinyin, {})))

@@ -63,8 +63,8 @@ TEST(Sounds, SpeechStandsClearOfTheMusic)
 
 TEST(Score, ALoopKeepsItsLengthAndHasNoSeamAsMp3)
 {
-    const audio::Samples loop = decode(audio::toMp3(
-        scoresOf("= loop step=250 loudness=0.2 loop\nharp: . C4 | . G4\nbass: . C3").front().render()));
+    const audio::Samples loop = decode(
+        audio::toMp3(scoresOf("= loop step=250 loudness=0.2 loop\nharp: . C4 | . G4\nbass: . C3").front().render()));
 
     ASSERT_EQ(loop.size(), audio::samplesIn(1));
     EXPECT_GT(audio::peak(std::span(loop).first(audio::samplesIn(0.01))), 0.05) << "the last note rings on";

@@ -165,7 +165,8 @@ TEST_F(Scenes, PanelDialogsReportTheirButtons)
 {
     std::vector<int> results;
     const auto note = [&] { return app.owner().owned([&](int result) { results.push_back(result); }); };
-    for (const auto& act : std::vector<std::function<void()>>{[&] { app.tap("yes"); }, [&] { app.tap("no"); }, [&] { app.tap(BACKDROP); }}) {
+    for (const auto& act : std::vector<std::function<void()>>{[&] { app.tap("yes"); }, [&] { app.tap("no"); },
+                                                              [&] { app.tap(BACKDROP); }}) {
         app.open<AlertDlg>("好吗？", note());
         act();
     }

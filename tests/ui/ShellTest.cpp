@@ -214,7 +214,10 @@ TEST(Guides, ReportOnceWhetherPlayedOrSwitchedOff)
     const auto page = app.open<BaseScene>();
     int ends = 0;
     const auto play = [&] {
-        return GuideManager::getManager().setParent(*page).setListener(app.owner().owned([&] { ++ends; })).play("Zhuang");
+        return GuideManager::getManager()
+            .setParent(*page)
+            .setListener(app.owner().owned([&] { ++ends; }))
+            .play("Zhuang");
     };
     EXPECT_TRUE(play());
     EXPECT_TRUE(app.shows("Zhuang"));

@@ -31,6 +31,7 @@ TEST(Texts, SplitAndReplace)
 
 TEST(LockIdInfo, FallsBackForAnythingButFourCounts)
 {
-    for (const auto& [text, read] : {std::pair("5|4|3", "6|3|3|3"), {"5||4|3", "6|3|3|3"}, {"10|3|3|3|7", "10|3|3|3|7"}, {"x|3|9|3", "0|3|9|3"}})
+    for (const auto& [text, read] :
+         {std::pair("5|4|3", "6|3|3|3"), {"5||4|3", "6|3|3|3"}, {"10|3|3|3|7", "10|3|3|3|7"}, {"x|3|9|3", "0|3|9|3"}})
         EXPECT_EQ(LockIdInfo(text).toString(), read);
 }

@@ -20,7 +20,8 @@ QByteArray numbers(std::initializer_list<Number> values)
 
 TEST(Pack, GivesItsItemsAndNothingBeyondThem)
 {
-    const QByteArray cards = "MARK" + numbers<quint16>({1}) + numbers<quint32>({10}) + numbers<quint16>({2}) + numbers<quint32>({14, 16, 19}) + "abcde";
+    const QByteArray cards = "MARK" + numbers<quint16>({1}) + numbers<quint32>({10}) + numbers<quint16>({2}) +
+                             numbers<quint32>({14, 16, 19}) + "abcde";
     EXPECT_EQ(pack::cardItem(cards, 0, 0), "ab");
     EXPECT_EQ(pack::cardItem(cards, 0, 1), "cde");
     for (const auto& [card, item] : {std::pair(0, 2), {0, -1}, {1, 0}, {-1, 0}, {INT_MAX, INT_MAX}})

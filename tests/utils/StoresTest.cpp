@@ -52,7 +52,8 @@ TEST_F(Stores, ACourseDatabaseIsNeverCreatedAndRubbishFindsNothing)
 
     SqliteUtil hostile;
     hostile.open(AppFile::getCardDBPath(6), SqliteUtil::Mode::ReadWrite);
-    hostile.execute("create view card as with recursive n(id) as (select 1 union all select id + 1 from n) select id from n");
+    hostile.execute(
+        "create view card as with recursive n(id) as (select 1 union all select id + 1 from n) select id from n");
     hostile.release();
     EXPECT_TRUE(course.load(6));
     EXPECT_THAT(course.getCardInfoAll(), IsEmpty());
@@ -128,7 +129,8 @@ TEST_F(Stores, TheUsageLogHoldsEarlierDaysAndSurvivesAClearedCache)
 TEST_F(Stores, AForeignNameCannotLeaveItsFolder)
 {
     for (const QString name : {"..", "../../x", "/etc/passwd", "a\\..\\b", ""}) {
-        for (const QString& path : {AppFile::getEncFile(name), AppFile::getCalendarFile(name), AppFile::getSwfFile("http://a/" + name)}) {
+        for (const QString& path :
+             {AppFile::getEncFile(name), AppFile::getCalendarFile(name), AppFile::getSwfFile("http://a/" + name)}) {
             const QString below = QDir(AppFile::getAppRoot()).relativeFilePath(QDir::cleanPath(path));
             EXPECT_THAT(below.toStdString(), testing::MatchesRegex("(enc|calendar|swf)/[^/\\]+"));
         }

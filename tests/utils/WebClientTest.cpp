@@ -39,7 +39,9 @@ TEST(PostPHP, TakesOnlyAnswersOfTheExactForm)
     QStringList outcomes;
     const auto ask = [&] {
         const auto note = [&](const char* which) {
-            return app.owner().owned([&, which](const PostPHP& r) { outcomes << QString("%1 %2 %3").arg(which).arg(r._status).arg(r._retflg); });
+            return app.owner().owned([&, which](const PostPHP& r) {
+                outcomes << QString("%1 %2 %3").arg(which).arg(r._status).arg(r._retflg);
+            });
         };
         make<PostPHP>(note("ok"), note("error"))->GetMemberInfo();
         app.settle();
@@ -97,7 +99,8 @@ TEST(DLFile, WritesOnlyWholeFilesAndReportsOnce)
     EXPECT_EQ(files::read(folder + "/file"), files::read(tools::outputPath("www/app/drov/privacy.html")));
     EXPECT_THAT(fetch(url, folder + "/file/below a file"), ElementsAre(DLFile::FAIL));
 
-    devinfo::getInstance().setContext([](const QString&, const QString&) { return R"({"sd_blockSize":1,"sd_availCount":9})"; });
+    devinfo::getInstance().setContext(
+        [](const QString&, const QString&) { return R"({"sd_blockSize":1,"sd_availCount":9})"; });
     EXPECT_THAT(fetch(url, folder + "/other"), ElementsAre(DLFile::FAIL));
     EXPECT_THAT(app.takeToasts(), ElementsAre(DLFile::STR_NO_SPACE));
 }
@@ -162,7 +165,8 @@ TEST(Account, PacingOpensThreeCardsOnceADayUpToTheLast)
         user.loadDatas({}, {});
         user.loadDatas({}, {});
         EXPECT_EQ(user._lockIdInfo.toString(), c.counts);
-        EXPECT_EQ(app.takeRequests().count("SyncSql"), LockIdInfo(c.answer["lockidstr"].toString()).toString() == c.counts ? 0 : 1);
+        EXPECT_EQ(app.takeRequests().count("SyncSql"),
+                  LockIdInfo(c.answer["lockidstr"].toString()).toString() == c.counts ? 0 : 1);
     }
 }
 

@@ -5,8 +5,6 @@
 #include "art/Film.h"
 #include "common/Tool.h"
 
-
-
 using namespace tools;
 
 namespace {

@@ -36,7 +36,8 @@ QList<Job> scores(const QString& file)
     QList<Job> jobs;
     for (const music::Score& score : music::Score::parse(readLines(file))) {
         const auto render = [score] { return audio::toMp3(score.render()); };
-        jobs << Job{builtIn(score.name), [source = score.source.toUtf8(), render] { return cache.fetch({source}, render); }};
+        jobs << Job{builtIn(score.name),
+                    [source = score.source.toUtf8(), render] { return cache.fetch({source}, render); }};
     }
     return jobs;
 }
@@ -72,7 +73,8 @@ QList<Job> pinyin()
         for (const QString& word : words) {
             Syllable syllable = Syllable::read(word, line.origin);
             if (keyNames.contains(kind)) {
-                jobs << speaking(builtIn(keyNames[kind].arg(++keysSoFar[kind], 2, 10, QChar('0'))), syllable, line.origin);
+                jobs << speaking(builtIn(keyNames[kind].arg(++keysSoFar[kind], 2, 10, QChar('0'))), syllable,
+                                 line.origin);
                 continue;
             }
             // The app asks for a neutral tone without a digit.

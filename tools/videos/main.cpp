@@ -9,7 +9,6 @@
 #include "lessons/DatabaseWriter.h"
 #include "video/CharacterVideo.h"
 
-
 using namespace tools;
 using namespace tools::video;
 
@@ -75,7 +74,8 @@ void preview(const QString& picture, const Character& character)
     QList<int> frames;
     for (qsizetype scene = 1; scene < video.bounds.size(); ++scene) {
         for (const double share : {0.5, 0.9})
-            frames << qRound(std::lerp(video.bounds[scene - 1], video.bounds[scene], share) * video.movie.frameRate / 1000);
+            frames << qRound(std::lerp(video.bounds[scene - 1], video.bounds[scene], share) * video.movie.frameRate /
+                             1000);
     }
     Film film(video.movie);
     writeFile(picture, toPng(film.sheet(frames, {0, 0, double(video.movie.width), double(video.movie.height)})));

@@ -1,14 +1,14 @@
 #include "app/home/LauncherScene.h"
 
-#include "ui/CourseInstaller.h"
-#include "utils/store/RecordInfo.h"
 #include "model/LujingModel.h"
 #include "platform/display/Stage.h"
+#include "ui/CourseInstaller.h"
 #include "ui/Global.h"
 #include "ui/dialog/AdvertShowDlg.h"
 #include "ui/dialog/WaitingDlg.h"
 #include "utils/sound/SoundPlayer.h"
 #include "utils/store/AppRuningInfo.h"
+#include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
 namespace {

@@ -49,7 +49,6 @@ private:
     Ref<MenuCarousel> _carousel;
     Ref<MenuBar> _bar;
 
-
     MenuType _menuType = MenuType::StartScreen;
     /// False while a guide has the stage.
     bool _bKeyflg = false;

@@ -1,7 +1,7 @@
 #include "app/home/MenuBar.h"
 
-#include "app/user/NewsListPage.h"
 #include "app/home/CalendarDialog.h"
+#include "app/user/NewsListPage.h"
 #include "ui/widget/NewSprite.h"
 #include "utils/helpers/CommUtil.h"
 #include "utils/helpers/OnOffUtil.h"

@@ -36,12 +36,12 @@ void MenuCarousel::moveItem(int step)
         return;
     _cur_item += step;
     tween(*_itemMc, 500ms, {.x = FIRST_ITEM_X - ITEM_PITCH * (_cur_item - 1)}, owned([this] {
-              setItemFocus();
-              if (_cur_item == ITEM_COUNT)
-                  speakItem(owned([] { SoundPlayer::playTone(LAST_ITEM_TONE); }));
-              else
-                  speakItem();
-          }));
+        setItemFocus();
+        if (_cur_item == ITEM_COUNT)
+            speakItem(owned([] { SoundPlayer::playTone(LAST_ITEM_TONE); }));
+        else
+            speakItem();
+    }));
 }
 
 void MenuCarousel::setItemFocus()

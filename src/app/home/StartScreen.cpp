@@ -1,9 +1,9 @@
 #include "app/home/StartScreen.h"
 
-#include "ui/dialog/account/SignInDlg.h"
 #include "ui/Global.h"
 #include "ui/Symbols.h"
 #include "ui/dialog/WaitingDlg.h"
+#include "ui/dialog/account/SignInDlg.h"
 #include "ui/widget/FocusUtil.h"
 #include "utils/sound/SoundPlayer.h"
 

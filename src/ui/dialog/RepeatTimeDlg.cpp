@@ -53,15 +53,17 @@ Ref<Clip> RepeatTimeDlg::addButton(const QString& symbol, const QString& name, A
 void RepeatTimeDlg::logInAgain()
 {
     WaitingDlg::show(*this, Global::STR_LOGINING);
-    make<PostPHP>(owned([this](const PostPHP& request) { loggedIn(request); }))
-        ->LogIn(Global::getValue("user").toString(), Global::getValue("passwd").toString());
+    make<PostPHP>(owned([this](const PostPHP& request) {
+        loggedIn(request);
+    }))->LogIn(Global::getValue("user").toString(), Global::getValue("passwd").toString());
 }
 
 void RepeatTimeDlg::loggedIn(const PostPHP& request)
 {
     WaitingDlg::hide();
     if (!request.isAccepted())
-        return Global::alert(request._status == PostPHP::IOERR ? Global::STR_NET_SERVER_ERROR : Global::STR_LOGIN_ERROR);
+        return Global::alert(request._status == PostPHP::IOERR ? Global::STR_NET_SERVER_ERROR
+                                                               : Global::STR_LOGIN_ERROR);
     Global::alert(Global::STR_LOGIN_OK);
     Global::repeatStart();
     endScene();

@@ -31,7 +31,8 @@ TEST_F(StartScreenTest, SignsUpOnceAndLogsInQuietlyEverAfter)
     EXPECT_THAT(app.takeRequests().first(2), ElementsAre("SignUp", "LogIn"));
     EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_LOGIN_OK));
     EXPECT_EQ(Global::getValue("uid").toInt(), Global::__userInfo->_id);
-    EXPECT_THAT(app.journal().all(), Not(Contains(Truly([](const QString& line) { return line.contains(stored("passwd")); }))));
+    EXPECT_THAT(app.journal().all(),
+                Not(Contains(Truly([](const QString& line) { return line.contains(stored("passwd")); }))));
     const int id = Global::__userInfo->_id;
 
     app.launchToStartScreen();
@@ -83,8 +84,8 @@ TEST_F(StartScreenTest, ARefusedOrIncompleteSignUpStoresNothing)
 TEST_F(StartScreenTest, ASignUpWithANoticeShowsItInPlaceOfTheSuccessToast)
 {
     const QString name = app.server.accounts().create("654321")->value("name").toString();
-    app.server.setAnswer("SignUp",
-                         {{"RES_NUMS", 3}, {"name", name}, {"passwd", "654321"}, {"xxxxx", 1}, {"err_info", "欢迎回来"}});
+    app.server.setAnswer(
+        "SignUp", {{"RES_NUMS", 3}, {"name", name}, {"passwd", "654321"}, {"xxxxx", 1}, {"err_info", "欢迎回来"}});
     app.launchToStartScreen();
     start();
     EXPECT_THAT(app.takeToasts(), ElementsAre("欢迎回来"));

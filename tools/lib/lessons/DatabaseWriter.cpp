@@ -41,7 +41,8 @@ void DatabaseWriter::addTable(const QString& name, const QString& columns, const
 QByteArray DatabaseWriter::bytes() const
 {
     sqlite3_int64 size = 0;
-    const std::unique_ptr<uchar, void (*)(void*)> image(sqlite3_serialize(_database.get(), "main", &size, 0), sqlite3_free);
+    const std::unique_ptr<uchar, void (*)(void*)> image(sqlite3_serialize(_database.get(), "main", &size, 0),
+                                                        sqlite3_free);
     if (!image)
         throw BuildError("cannot serialise a database");
     return {reinterpret_cast<const char*>(image.get()), size};

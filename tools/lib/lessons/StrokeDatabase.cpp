@@ -35,8 +35,13 @@ QByteArray build(const Dictionary& dictionary)
         const Reading reading = dictionary.readings(hanzi).value(0);
         const Composition composition = compositionOf(hanzi);
         strokes[i] = {i + 1, hanzi, shapes.size(), pointList(shapes)};
-        facts[i] = {hanzi, reading.syllable.marked(), composition.radical, composition.structure,
-                    QString::number(shapes.size()), reading.words.join(' '), strokeCodes(hanzi, shapes)};
+        facts[i] = {hanzi,
+                    reading.syllable.marked(),
+                    composition.radical,
+                    composition.structure,
+                    QString::number(shapes.size()),
+                    reading.words.join(' '),
+                    strokeCodes(hanzi, shapes)};
     });
 
     DatabaseWriter database;

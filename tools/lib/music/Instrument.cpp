@@ -22,9 +22,11 @@ const QHash<QString, Instrument> INSTRUMENTS = {
       .attack = 0.05,
       .release = 0.1,
       .vibrato = 0.005}},
-    {"bass", {.partials = {{1, 1, 0.5}, {2, 0.55, 0.3}, {3, 0.25, 0.18}, {4, 0.1, 0.1}}, .attack = 0.008, .release = 0.1}},
+    {"bass",
+     {.partials = {{1, 1, 0.5}, {2, 0.55, 0.3}, {3, 0.25, 0.18}, {4, 0.1, 0.1}}, .attack = 0.008, .release = 0.1}},
     {"bubble", {.partials = {{1, 1, 0.16}, {2, 0.12, 0.08}}, .attack = 0.006, .release = 0.06}},
-    {"block", {.partials = {{1, 1, 0.03}, {2.57, 0.4, 0.015}}, .noise = {3, 0.3, 0.006}, .attack = 0.001, .release = 0.12}},
+    {"block",
+     {.partials = {{1, 1, 0.03}, {2.57, 0.4, 0.015}}, .noise = {3, 0.3, 0.006}, .attack = 0.001, .release = 0.12}},
     {"drum", {.partials = {{1, 1, 0.11}, {1.6, 0.35, 0.06}}, .noise = {8, 0.2, 0.015}, .release = 0.25, .thump = 0.7}},
     {"shaker", {.noise = {4, 1, 0.035}, .attack = 0.012, .release = 0.08}},
     {"wind", {.noise = {1, 1, 1}, .attack = 0.1, .release = 0.14}},
@@ -78,7 +80,8 @@ audio::Samples Instrument::play(const Note& note) const
         const double hertz = pitchAt(*this, note, time);
         phase += TURN * hertz / audio::RATE;
 
-        double sample = noise.gain > 0 ? noise.gain * std::exp(-time / noise.decay) * band.next(hertz * noise.ratio) : 0;
+        double sample =
+            noise.gain > 0 ? noise.gain * std::exp(-time / noise.decay) * band.next(hertz * noise.ratio) : 0;
         for (const Partial& partial : partials) {
             if (note.hertz * partial.ratio < HIGHEST_HERTZ)
                 sample += partial.gain * std::exp(-time / partial.decay) * std::sin(phase * partial.ratio);

@@ -102,7 +102,8 @@ Samples spedUp(const Samples& samples, double speed)
     for (double place = 1; place + 2 < double(samples.size()); place += speed) {
         const auto index = static_cast<size_t>(place);
         const auto t = static_cast<float>(place - double(index));
-        const auto [a, b, c, d] = std::tuple(samples[index - 1], samples[index], samples[index + 1], samples[index + 2]);
+        const auto [a, b, c, d] =
+            std::tuple(samples[index - 1], samples[index], samples[index + 1], samples[index + 2]);
         // A Catmull-Rom spline: straight lines between the samples would add a hiss.
         result.push_back(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2);
     }

@@ -28,9 +28,9 @@ const std::array<Melody, 4> NEUTRAL_TONES = {
     {{{126, 104}, 0.2}, {{134, 112}, 0.2}, {{122, 132}, 0.2}, {{104, 92}, 0.2}}};
 
 /// What was never recorded is put together: the opening of one syllable, if any, and the voiced part of another.
-const QHash<QString, std::pair<QString, QString>> SPLICES = {{"ei", {"", "fei"}},   {"ong", {"", "song"}},
-                                                             {"lia", {"li", "ya"}}, {"nen", {"neng", "fen"}},
-                                                             {"nou", {"neng", "sou"}}, {"lo", {"luo", "o"}}, {"chuai", {"chuan", "wai"}}};
+const QHash<QString, std::pair<QString, QString>> SPLICES = {
+    {"ei", {"", "fei"}},      {"ong", {"", "song"}}, {"lia", {"li", "ya"}},      {"nen", {"neng", "fen"}},
+    {"nou", {"neng", "sou"}}, {"lo", {"luo", "o"}},  {"chuai", {"chuan", "wai"}}};
 
 /// Takes out the hum and the puffs of breath below the voice.
 void removeRumble(Samples& sound)

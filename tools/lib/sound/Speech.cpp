@@ -113,7 +113,8 @@ Joined join(const Utterance& utterance)
     for (const Spoken& spoken : prepare(utterance)) {
         const Samples sound = recordingOf(spoken.syllable, toneBefore);
         if (sound.empty())
-            throw BuildError(utterance.origin, QString("there is no recording of \"%1\"").arg(spoken.syllable.marked()));
+            throw BuildError(utterance.origin,
+                             QString("there is no recording of \"%1\"").arg(spoken.syllable.marked()));
         audio::mix(track, sound, at);
         onsets << double(at) / audio::RATE / speed;
         at = track.size() - OVERLAP + audio::samplesIn(spoken.pause);

@@ -65,7 +65,8 @@ private:
     Element showStructure()
     {
         say("structure", {_script.line(_subject.composition.structure)});
-        return use("LessonStructureScene", {{"structure", _subject.composition.structure}, {"radical", _subject.composition.radical}});
+        return use("LessonStructureScene",
+                   {{"structure", _subject.composition.structure}, {"radical", _subject.composition.radical}});
     }
 
     Element spellOut()
@@ -75,10 +76,14 @@ private:
         for (const SpeltPiece& piece : pieces) {
             const int start = _board.say(speech::utteranceOf(piece.sound, _subject.origin));
             _board.wait(BREATH);
-            tiles.push_back(use("LessonSpeltPiece", {{"text", piece.written}, {"n", qsizetype(tiles.size()) + 1}, {"of", pieces.size()}, {"start", start}}));
+            tiles.push_back(use("LessonSpeltPiece", {{"text", piece.written},
+                                                     {"n", qsizetype(tiles.size()) + 1},
+                                                     {"of", pieces.size()},
+                                                     {"start", start}}));
         }
         if (pieces.isEmpty() && _syllable.tone != Syllable::NEUTRAL) {
-            tiles.push_back(use("LessonTone", {{"tone", _syllable.tone}, {"start", say("tone", {_script.number(_syllable.tone)})}}));
+            tiles.push_back(use("LessonTone",
+                                {{"tone", _syllable.tone}, {"start", say("tone", {_script.number(_syllable.tone)})}}));
             _board.wait(BREATH);
         }
         return use("LessonSpellScene", {{"whole", sayAndPause(_subject.utterance(), BREATH)}}, tiles);
@@ -110,8 +115,12 @@ private:
             _board.wait(std::max(2, start + QUICKEST_STROKE - _board.now()));
             strokes.push_back(writing(n, start, _board.now() - 2));
             const QRectF extent = _subject.strokes[n - 1].middle.boundingRect();
-            names.push_back(use("LessonStrokeName", {{"n", n}, {"text", name.text}, {"start", start}, {"end", _board.now() - 1},
-                                                     {"x", extent.center().x()}, {"y", extent.center().y()},
+            names.push_back(use("LessonStrokeName", {{"n", n},
+                                                     {"text", name.text},
+                                                     {"start", start},
+                                                     {"end", _board.now() - 1},
+                                                     {"x", extent.center().x()},
+                                                     {"y", extent.center().y()},
                                                      {"size", std::max(extent.width(), extent.height())}}));
         }
         names.push_back(use("LessonPaper", {}, strokes));
@@ -186,7 +195,8 @@ private:
             keys[frame] = QString("%1 x=%2 y=%3").arg(frame).arg(route[i].x()).arg(route[i].y());
             dabs.push_back(use("LessonDab", {{"x", route[i].x()}, {"y", route[i].y()}, {"start", frame}}));
         }
-        return use("LessonWriting", {{"n", n}, {"start", start}, {"end", end}, {"route", keys.values().join(';')}}, dabs);
+        return use("LessonWriting", {{"n", n}, {"start", start}, {"end", end}, {"route", keys.values().join(';')}},
+                   dabs);
     }
 
     /// Says the words, and gives a template for each character and punctuation mark, timed to the speech.
@@ -255,14 +265,17 @@ Element artOf(const Subject& subject)
         QStringList points;
         for (const QPoint point : stroke.outline)
             points << QString("%1,%2").arg(point.x()).arg(point.y());
-        outlines.push_back(use("polygon", {{"if", QString("{n == %1}").arg(outlines.size() + 1)}, {"points", points.join(' ')}}));
+        outlines.push_back(
+            use("polygon", {{"if", QString("{n == %1}").arg(outlines.size() + 1)}, {"points", points.join(' ')}}));
     }
     const Element picture = use("g", {{"scale", PICTURE_SIDE / Character::PICTURE_SIDE}}, {subject.pictureArt()});
     const QString pinyin = Syllable::read(subject.pinyin, subject.origin).marked();
-    return use("art", {},
-               {use("let", {{"lessonCharacter", subject.hanzi}, {"lessonPinyin", pinyin}, {"lessonStrokes", subject.strokes.size()}}),
-                use("define", {{"id", "LessonPicture"}}, {picture}),
-                use("define", {{"id", "LessonStroke"}, {"n", 1}}, outlines)});
+    return use(
+        "art", {},
+        {use("let",
+             {{"lessonCharacter", subject.hanzi}, {"lessonPinyin", pinyin}, {"lessonStrokes", subject.strokes.size()}}),
+         use("define", {{"id", "LessonPicture"}}, {picture}),
+         use("define", {{"id", "LessonStroke"}, {"n", 1}}, outlines)});
 }
 
 } // namespace

@@ -10,13 +10,16 @@ const QStringList LEARNT_WHOLE = {"zhi", "chi", "shi", "ri",  "zi",   "ci",  "si
 const QStringList WITH_MEDIAL = {"ia", "iao", "ian", "iang", "iong", "ua", "uo", "uai", "uan", "uang", "üan"};
 
 /// How rhymes are written when they are said alone.
-const QHash<QString, QString> ALONE = {{"i", "yi"},   {"u", "wu"},   {"ü", "yu"},   {"ui", "wei"},
-                                       {"iu", "you"}, {"ie", "ye"},  {"üe", "yue"}, {"in", "yin"},
+const QHash<QString, QString> ALONE = {{"i", "yi"},   {"u", "wu"},   {"ü", "yu"},    {"ui", "wei"},
+                                       {"iu", "you"}, {"ie", "ye"},  {"üe", "yue"},  {"in", "yin"},
                                        {"un", "wen"}, {"ün", "yun"}, {"ing", "ying"}};
 
 SpeltPiece initialPiece(const QString& initial)
 {
-    const QString vowel = initial == "w" ? "u" : QString("bpmf").contains(initial) ? "o" : QString("dtnlgkh").contains(initial) ? "e" : "i";
+    const QString vowel = initial == "w"                         ? "u"
+                          : QString("bpmf").contains(initial)    ? "o"
+                          : QString("dtnlgkh").contains(initial) ? "e"
+                                                                 : "i";
     return {initial, {initial + vowel, 1}};
 }
 

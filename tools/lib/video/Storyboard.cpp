@@ -58,7 +58,13 @@ MovieData Storyboard::compile(const ArtLibrary& library, Element setting, QSize 
     // The last scene stays for the frame on which a next one would begin.
     setting.children.back().attributes["on"] = QString("%1-").arg(_sceneStarts.rbegin()[1]);
 
-    Element movie = use("movie", {{"width", size.width()}, {"height", size.height()}, {"rate", FRAME_RATE}, {"frames", frames}, {"stops", "last"}}, _cues);
+    Element movie = use("movie",
+                        {{"width", size.width()},
+                         {"height", size.height()},
+                         {"rate", FRAME_RATE},
+                         {"frames", frames},
+                         {"stops", "last"}},
+                        _cues);
     movie.children.push_back(std::move(setting));
     return library.compile(movie, [this](const QString& index) { return _sounds[index.toInt()]; });
 }
