@@ -9,17 +9,16 @@ namespace {
 constexpr QSize SIZE(940, 550);
 constexpr double PICTURE_SIDE = 200;
 constexpr int LONGEST_MILLIS = 45'000;
-/// Time for the child to say it too.
-constexpr int CHILDS_TURN = 30;
 constexpr int BREATH = 6;
 
 struct Pace {
     int rest = 0;          ///< The quiet frames after each scene.
     bool announces = true; ///< Whether the tiger says what comes next.
+    int childsTurn = 30;   ///< Time for the child to say it too.
 };
 
 /// From leisurely to brisk: many strokes and a long sentence leave less time.
-constexpr std::array<Pace, 5> PACES = {{{16}, {10}, {6}, {7, false}, {3, false}}};
+constexpr std::array<Pace, 6> PACES = {{{16}, {10}, {6}, {7, false}, {3, false}, {2, false, 18}}};
 
 using Elements = std::vector<Element>;
 
@@ -28,7 +27,8 @@ using Elements = std::vector<Element>;
 class Director {
 public:
     Director(const Subject& subject, const Script& script, Pace pace)
-        : _subject(subject), _script(script), _announces(pace.announces), _board(pace.rest),
+        : _subject(subject), _script(script), _announces(pace.announces), _childsTurn(pace.childsTurn),
+          _board(pace.rest),
           _syllable(Syllable::read(subject.pinyin, subject.origin))
     {}
 
@@ -99,7 +99,7 @@ private:
     Element repeatCharacter()
     {
         say("repeat");
-        return use("LessonRepeatScene", {{"reading", sayAndPause(_subject.utterance(), CHILDS_TURN)}});
+        return use("LessonRepeatScene", {{"reading", sayAndPause(_subject.utterance(), _childsTurn)}});
     }
 
     Element writeWithNames()
@@ -144,7 +144,7 @@ private:
         say("yourTurn");
         const Elements boxes = readAloud(_subject.word, "LessonWordBox");
         const int turn = _board.now();
-        _board.wait(CHILDS_TURN);
+        _board.wait(_childsTurn);
         return use("LessonRepeatWordScene", {{"turn", turn}}, boxes);
     }
 
@@ -244,6 +244,7 @@ private:
     const Subject& _subject;
     const Script& _script;
     bool _announces;
+    int _childsTurn;
     Storyboard _board;
     Syllable _syllable;
 };
