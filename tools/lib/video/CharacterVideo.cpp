@@ -28,8 +28,7 @@ class Director {
 public:
     Director(const Subject& subject, const Script& script, Pace pace)
         : _subject(subject), _script(script), _announces(pace.announces), _childsTurn(pace.childsTurn),
-          _board(pace.rest),
-          _syllable(Syllable::read(subject.pinyin, subject.origin))
+          _board(pace.rest), _syllable(Syllable::read(subject.pinyin, subject.origin))
     {}
 
     Storyboard direct() &&
