@@ -86,6 +86,14 @@ int LocalServer::stalled() const
         _stalled, [](const auto& socket) { return socket && socket->state() == QAbstractSocket::ConnectedState; }));
 }
 
+void LocalServer::releaseStalled()
+{
+    for (const auto& socket : std::exchange(_stalled, {})) {
+        if (socket)
+            socket->abort();
+    }
+}
+
 bool LocalServer::intervene(const server::Request& request, QTcpSocket& socket)
 {
     _received << request.fields;

@@ -49,6 +49,8 @@ public:
     QList<QHash<QString, QString>> received(const QString& action) const;
     /// The connections that are being left to wait.
     int stalled() const;
+    /// Closes them, so that what waits on them fails.
+    void releaseStalled();
 
 private:
     struct Override {

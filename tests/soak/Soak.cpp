@@ -1,0 +1,339 @@
+// Plays the real app with seeded random input on the test clock, against a server that misbehaves now and
+// then, and checks that the way home or out is always open.
+//
+//   drov-soak [--seeds N] [--first-seed S] [--events N] [--check-every N]
+//
+// It prints the screens that were reached and those that were not, and ends with "N passed, N failed",
+// one count per seed.
+
+#include "common/Tool.h"
+#include "support/AppRig.h"
+#include "support/TestProcess.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include <cxxabi.h>
+#include <iostream>
+#include <random>
+#include <set>
+
+namespace {
+
+using Fault = LocalServer::Fault;
+
+struct Settings {
+    int seeds = 20;
+    int firstSeed = 1;
+    int events = 50'000;
+    int checkEvery = 500;
+};
+
+/// Presses of BACK that any screen must give way to, with a second between them, before the way home counts as shut.
+constexpr int MOST_BACKS_HOME = 40;
+
+QString className(const BaseScene& scene)
+{
+    const char* mangled = typeid(scene).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 ? QString(name.get()) : QString(mangled);
+}
+
+/// Every class of scene that the app can show: those that derive from a scene and have no classes of their own below
+/// them.
+std::set<QString> allScenes()
+{
+    static const QRegularExpression declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
+    std::map<QString, QString> baseOf;
+    for (QDirIterator files(tools::sourcePath("src"), {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const auto& match : declaration.globalMatch(QString::fromUtf8(file.readAll())))
+            baseOf[match.captured(1)] = match.captured(2);
+    }
+    const auto isScene = [&](QString name) {
+        for (int depth = 0; depth < 10 && baseOf.contains(name); ++depth, name = baseOf[name]) {
+            if (baseOf[name] == "BaseScene")
+                return true;
+        }
+        return false;
+    };
+    std::set<QString> bases;
+    for (const auto& [name, base] : baseOf)
+        bases.insert(base);
+    std::set<QString> scenes;
+    for (const auto& [name, base] : baseOf) {
+        if (isScene(name) && !bases.contains(name))
+            scenes.insert(name);
+    }
+    return scenes;
+}
+
+/// The heap in use. Under the address sanitizer freed memory lies in quarantine, so the process's size says little.
+long heapKiB()
+{
+#if __has_include(<sanitizer/allocator_interface.h>)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+#endif
+}
+
+/// One seeded run of the app.
+class Run {
+public:
+    Run(int seed, const Settings& settings) : _seed(seed), _settings(settings), _random(seed)
+    {
+        _app.emplace(Rig::Options{.system = pick<QString>({"", "", "android", "ios", "windows"})});
+    }
+
+    /// Empty when all went well; otherwise what went wrong, and where.
+    QString play(std::set<QString>& reached)
+    {
+        try {
+            _app->launch();
+            for (_event = 1; _event <= _settings.events; ++_event) {
+                act();
+                note(reached);
+                if (_event % _settings.checkEvery == 0)
+                    checkTheWayHome(reached);
+            }
+            checkTheWayHome(reached);
+        } catch (const std::exception& e) {
+            return QString("seed %1, event %2 (%3): %4").arg(_seed).arg(_event).arg(_lastAction, e.what());
+        }
+        return {};
+    }
+
+    long growthKiB() const { return _memory.size() < 2 ? 0 : _memory.back() - _memory[_memory.size() / 2]; }
+
+private:
+    template <class T>
+    T pick(std::initializer_list<T> choices)
+    {
+        return *(choices.begin() + std::uniform_int_distribution<size_t>(0, choices.size() - 1)(_random));
+    }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    QPointF anywhere() { return {double(between(0, Global::WIDTH - 1)), double(between(0, Global::HEIGHT - 1))}; }
+
+    void act()
+    {
+        AppRig& app = *_app;
+        if (app.hasQuit()) {
+            _lastAction = "launch";
+            app.launch();
+            return;
+        }
+        const int roll = between(1, 1000);
+        if (roll <= 450)
+            tapSomething();
+        else if (roll <= 550)
+            step("tap anywhere", [&] { app.tap(anywhere()); });
+        else if (roll <= 640)
+            step("drag", [&] { app.drag(anywhere(), anywhere(), std::chrono::milliseconds(between(60, 900))); });
+        else if (roll <= 800)
+            pressAKey();
+        else if (roll <= 930)
+            step("wait", [&] { app.wait(std::chrono::milliseconds(between(30, 6000))); });
+        else if (roll <= 950)
+            step("to the background", [&] {
+                app.minimise();
+                app.wait(pick<Millis>({300ms, 5s, 200s}));
+                app.restore();
+            });
+        else if (roll <= 960)
+            step("next day", [&] { app.clock().setNow(app.clock().now().addDays(1)); });
+        else if (roll <= 990)
+            misbehave();
+        else if (roll <= 995)
+            changeTheWorld();
+        else
+            step("resize", [&] { app.resize(pick<QSize>({{1280, 720}, {1920, 1080}, {1280, 800}, {1024, 768}})); });
+    }
+
+    template <class F>
+    void step(const char* name, F&& what)
+    {
+        _lastAction = name;
+        what();
+    }
+
+    /// Most taps go to something that looks as if it wants one.
+    void tapSomething()
+    {
+        std::vector<Ref<Node>> targets;
+        collectTargets(_app->stage(), targets);
+        if (targets.empty())
+            return step("tap anywhere", [&] { _app->tap(anywhere()); });
+        const Ref<Node> target = targets[between(0, static_cast<int>(targets.size()) - 1)];
+        _lastAction = "tap " + target->name();
+        _app->tap(*target);
+    }
+
+    static void collectTargets(const Node& node, std::vector<Ref<Node>>& targets)
+    {
+        if (!node.isVisible() || node.alpha() == 0 || node.pointerMode() == PointerMode::Ignored)
+            return;
+        for (const auto& child : node.children()) {
+            if (child->isVisible() && child->alpha() > 0 && !child->name().isEmpty() &&
+                (child->pointerMode() == PointerMode::Button || child->pointerMode() == PointerMode::Whole))
+                targets.push_back(child);
+            collectTargets(*child, targets);
+        }
+    }
+
+    void pressAKey()
+    {
+        const Qt::Key key = pick<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                                           Qt::Key_Right, Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape,
+                                           Qt::Key_Backspace, Qt::Key_F1, Qt::Key_Menu, Qt::Key_A});
+        _lastAction = "key " + QString::number(key, 16);
+        _app->press(key);
+    }
+
+    void misbehave()
+    {
+        const Fault fault = pick<Fault>({Fault::None, Fault::None, Fault::Stall, Fault::Drop, Fault::Error,
+                                         Fault::Rubbish, Fault::Cut, Fault::Hang});
+        _lastAction = "server fault " + QString::number(static_cast<int>(fault));
+        if (fault == Fault::None)
+            _app->server.heal();
+        else
+            _app->server.setFault(pick<QString>({"", "", "LogIn", "GetCardStudyRec", "upload/", "sound/py"}), fault);
+    }
+
+    /// What the server can rightly say now and then: an advert, a new version, a log-in elsewhere.
+    void changeTheWorld()
+    {
+        LocalServer& server = _app->server;
+        const QString root = server.webRoot();
+        switch (between(0, 2)) {
+        case 0:
+            _lastAction = "an advert";
+            server.setAnswer("getAdvertInfo",
+                             {{"RES_NUMS", 0},
+                              {"data", QJsonObject{{"onoff", 1},
+                                                   {"starttime", "2000-01-01"},
+                                                   {"endtime", "2099-12-31"},
+                                                   {"url", root + "/app/drov/upload/calendar/u4e00.png"},
+                                                   {"gotourl", root + "/app/drov/privacy.html"}}}});
+            break;
+        case 1:
+            _lastAction = "a new version";
+            server.setBody("update.xml", QString("<list><item id=\"%1\"><version>9.0.0</version><url>%2</url>"
+                                                 "<info>新版本</info></item></list>")
+                                             .arg(Global::PHONE_PLATFORM, root + "/app/drov/privacy.html")
+                                             .toUtf8());
+            break;
+        default:
+            _lastAction = "a log-in elsewhere";
+            server.setAnswer("GetRepeatLogin", {{"RES_NUMS", 0}, {"repeatlogin", 1}, {"lasttime", "2026-03-10 08:30"}});
+        }
+    }
+
+    void note(std::set<QString>& reached)
+    {
+        for (const auto& scene : BaseScene::listedScenes())
+            reached.insert(className(*scene));
+    }
+
+    /// With the server well again, BACK leads to the main scene, or out of the app.
+    void checkTheWayHome(std::set<QString>& reached)
+    {
+        AppRig& app = *_app;
+        _lastAction = "the way home";
+        app.server.heal();
+        app.server.releaseStalled();
+        app.wait(2s);
+        const auto isHome = [] { return BaseScene::getSceneTotals() == 1 && BaseScene::mainScene()->isOnStage(); };
+        for (int backs = 0; !app.hasQuit() && !isHome(); ++backs) {
+            if (backs == MOST_BACKS_HOME) {
+                QStringList open;
+                for (const auto& scene : BaseScene::listedScenes())
+                    open << className(*scene);
+                throw std::runtime_error(
+                    ("stuck in " + open.join(" > ") + "; the screen says: " + app.texts().join(" | ")).toStdString());
+            }
+            app.press(Qt::Key_Escape);
+            app.wait(1s);
+            note(reached);
+        }
+        _memory.push_back(heapKiB());
+        if (qEnvironmentVariableIsSet("DROV_SOAK_MEMORY"))
+            std::cout << "  event " << _event << ": heap " << _memory.back() << " KiB, " << BaseScene::getSceneTotals()
+                      << " scenes" << std::endl;
+    }
+
+    int _seed;
+    Settings _settings;
+    std::mt19937 _random;
+    std::optional<AppRig> _app;
+    int _event = 0;
+    QString _lastAction;
+    std::vector<long> _memory;
+};
+
+Settings readSettings(const QStringList& arguments)
+{
+    Settings settings;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const int value = arguments[i + 1].toInt();
+        if (arguments[i] == "--seeds")
+            settings.seeds = value;
+        else if (arguments[i] == "--first-seed")
+            settings.firstSeed = value;
+        else if (arguments[i] == "--events")
+            settings.events = value;
+        else if (arguments[i] == "--check-every")
+            settings.checkEvery = std::max(1, value);
+        else
+            throw std::invalid_argument("unknown option " + arguments[i].toStdString());
+    }
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TestProcess process(argc, argv);
+    const Settings settings = readSettings(QCoreApplication::arguments());
+
+    std::set<QString> reached;
+    int passed = 0;
+    int failed = 0;
+    for (int seed = settings.firstSeed; seed < settings.firstSeed + settings.seeds; ++seed) {
+        Run run(seed, settings);
+        const QString failure = run.play(reached);
+        if (failure.isEmpty()) {
+            ++passed;
+            std::cout << "seed " << seed << ": " << settings.events << " events; the heap grew by " << run.growthKiB()
+                      << " KiB over the second half" << std::endl;
+        } else {
+            ++failed;
+            std::cout << "FAILED " << failure.toStdString() << std::endl;
+        }
+    }
+
+    QStringList seen;
+    QStringList unseen;
+    for (const QString& scene : allScenes())
+        (reached.contains(scene) ? seen : unseen) << scene;
+    std::cout << "screens reached (" << seen.size() << "): " << seen.join(' ').toStdString() << '\n'
+              << "screens not reached (" << unseen.size() << "): " << unseen.join(' ').toStdString() << '\n'
+              << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 ? 0 : 1;
+}
