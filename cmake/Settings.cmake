@@ -10,7 +10,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-missing-f
 add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(-Wl,--as-needed)
 
-if(DROV_SANITIZE)
+if(DROV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(DROV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
