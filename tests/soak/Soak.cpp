@@ -15,9 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#if __has_include(<sanitizer/allocator_interface.h>)
-#include <sanitizer/allocator_interface.h>
-#endif
+#include <malloc.h>
 
 #include <cxxabi.h>
 #include <iostream>
@@ -78,17 +76,14 @@ std::set<QString> allScenes()
     return scenes;
 }
 
-/// The heap in use. Under the address sanitizer freed memory lies in quarantine, so the process's size says little.
-long heapKiB()
+/// The heap in use, or nothing under the address sanitizer, which keeps freed memory in quarantine and
+/// has no figure for what is really in use.
+std::optional<long> heapKiB()
 {
-#if __has_include(<sanitizer/allocator_interface.h>)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
 #else
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 #endif
 }
 
@@ -118,7 +113,13 @@ public:
         return {};
     }
 
-    long growthKiB() const { return _memory.size() < 2 ? 0 : _memory.back() - _memory[_memory.size() / 2]; }
+    /// From the middle of the run to its end, when the heap can be measured.
+    std::optional<long> growthKiB() const
+    {
+        if (_memory.size() < 2 || !_memory.back())
+            return std::nullopt;
+        return *_memory.back() - *_memory[_memory.size() / 2];
+    }
 
 private:
     template <class T>
@@ -271,10 +272,11 @@ private:
             app.wait(1s);
             note(reached);
         }
+        app.journal().clear();
         _memory.push_back(heapKiB());
         if (qEnvironmentVariableIsSet("DROV_SOAK_MEMORY"))
-            std::cout << "  event " << _event << ": heap " << _memory.back() << " KiB, " << BaseScene::getSceneTotals()
-                      << " scenes" << std::endl;
+            std::cout << "  event " << _event << ": heap " << _memory.back().value_or(-1) << " KiB, "
+                      << BaseScene::getSceneTotals() << " scenes" << std::endl;
     }
 
     int _seed;
@@ -283,7 +285,7 @@ private:
     std::optional<AppRig> _app;
     int _event = 0;
     QString _lastAction;
-    std::vector<long> _memory;
+    std::vector<std::optional<long>> _memory;
 };
 
 Settings readSettings(const QStringList& arguments)
@@ -320,8 +322,10 @@ int main(int argc, char** argv)
         const QString failure = run.play(reached);
         if (failure.isEmpty()) {
             ++passed;
-            std::cout << "seed " << seed << ": " << settings.events << " events; the heap grew by " << run.growthKiB()
-                      << " KiB over the second half" << std::endl;
+            std::cout << "seed " << seed << ": " << settings.events << " events";
+            if (const auto growth = run.growthKiB())
+                std::cout << "; the heap grew by " << *growth << " KiB over the second half";
+            std::cout << std::endl;
         } else {
             ++failed;
             std::cout << "FAILED " << failure.toStdString() << std::endl;

@@ -16,6 +16,8 @@ public:
     QStringList all() const;
     /// The entries since the last take() of that topic.
     QStringList take(const QString& topic) { return _entries.take(topic); }
+    /// Forgets everything so far, so that a long run does not grow on its account.
+    void clear() { _entries.clear(); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
