@@ -239,11 +239,12 @@ TEST(UserPage, ButtonsLeadToPagesVideosVoicesAndFeedback)
 {
     AccountRig app;
     app.open<UserPage>();
-    for (const char* button :
-         {"yszc_btn", "futk_btn", "goto_app", "user4", "brandPage3", "brandIdea", "brandPage4", "brandActivity"})
+    for (const char* button : {"yszc_btn", "futk_btn", "goto_app", "user4", "brandPage2", "products_btn", "brandPage3",
+                               "brandIdea", "brandPage4", "brandActivity"})
         app.tap(button);
-    EXPECT_THAT(app.journal().take("open"), ElementsAre(Global::PRIVACY_URL, Global::LEGAL_URL, Global::APP_DOWN_URL,
-                                                        Global::LM_VIDEO2_MP4_URL, Global::LM_VIDEO3_MP4_URL));
+    EXPECT_THAT(app.journal().take("open"),
+                ElementsAre(Global::PRIVACY_URL, Global::LEGAL_URL, Global::APP_DOWN_URL, Global::PRODOUCTS_URL,
+                            Global::LM_VIDEO2_MP4_URL, Global::LM_VIDEO3_MP4_URL));
     app.tap("brandPage5");
     EXPECT_TRUE(app.isOpen<FeedBackDlg>());
     EXPECT_FALSE(app.stage().focus());
