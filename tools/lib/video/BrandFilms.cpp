@@ -149,8 +149,10 @@ QByteArray toMp4(const MovieData& movie)
             film.picture(QRectF(QPointF(), size), size, Qt::white).convertToFormat(QImage::Format_RGB32);
         ffmpeg.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
         while (ffmpeg.bytesToWrite() > 0) {
-            if (!ffmpeg.waitForBytesWritten(WAIT_MILLIS))
+            if (!ffmpeg.waitForBytesWritten(WAIT_MILLIS)) {
                 finish(ffmpeg);
+                throw BuildError("ffmpeg stopped taking pictures");
+            }
         }
     }
     finish(ffmpeg);
