@@ -1,6 +1,10 @@
 #include "app/user/NewsListPage.h"
 #include "app/user/UserPage.h"
+#include "art/Film.h"
+#include "common/Tool.h"
+#include "platform/movie/Movie.h"
 #include "support/AccountRig.h"
+#include "ui/dialog/AdvertShowDlg.h"
 #include "ui/dialog/account/NicknameSetDlg.h"
 #include "ui/dialog/account/SignInDlg.h"
 #include "utils/store/CardInfo.h"
@@ -69,4 +73,37 @@ TEST(UserTour, Centre)
             app.shoot(QString("user-%1-%2").arg(name).arg(page));
         }
     }
+}
+
+TEST(UserTour, MessagesAndAdvert)
+{
+    // The server's own messages, fetched at the log-in.
+    AccountRig app;
+    app.open<NewsListPage>();
+    app.shoot("user-messages");
+    app.tap("news02");
+    app.wait(2s);
+    app.shoot("user-message");
+    BaseScene::gotoHome();
+
+    // An advert made of a picture of the brand movie.
+    const auto movie = MovieData::decode(tools::readFile(tools::outputPath("www/app/drov/upload/video/lm1")));
+    ASSERT_TRUE(movie);
+    const auto root = std::make_shared<Movie>(*movie)->createRoot();
+    root->stopAt(movie->frameRate * 4);
+    QImage picture(movie->width, movie->height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    root->drawInto(picture, {});
+    app.server.setBody("advert.png", tools::toPng(picture));
+    AdvertInfo advert;
+    advert._url = app.server.webRoot() + "/advert.png";
+    app.server.setFault("advert.png", LocalServer::Fault::Stall);
+    app.open<AdvertShowDlg>(advert);
+    app.shoot("user-advert-loading");
+    BaseScene::gotoHome();
+    app.server.heal();
+    app.server.setBody("advert.png", tools::toPng(picture));
+    app.open<AdvertShowDlg>(advert);
+    app.wait(1s);
+    app.shoot("user-advert");
 }

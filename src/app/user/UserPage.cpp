@@ -174,6 +174,8 @@ void UserPage::clicked(const PointerEvent& e)
         Device::openWebAddress(Global::LEGAL_URL);
     else if (name == "goto_app")
         Device::openWebAddress(Global::APP_DOWN_URL);
+    else if (name == "products_btn")
+        Device::openWebAddress(Global::PRODOUCTS_URL);
     else if (_tab == ACCOUNT_TAB)
         _account->clicked(name);
     else

@@ -31,7 +31,7 @@ void AdvertUtil::answered(const PostPHP& request, const QString& platform)
     if (advert._on <= 0) {
         if (platform != ALL_PLATFORMS)
             loadByApi(ALL_PLATFORMS);
-    } else if (advert.runsOn(Global::__userInfo->_curday)) {
+    } else if (Global::__userInfo && advert.runsOn(Global::__userInfo->_curday)) {
         _show(advert);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/device/Device.h"
+#include "platform/net/Http.h"
 #include "support/AccountRig.h"
 #include "ui/dialog/SwfFullDlg.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -238,11 +239,12 @@ TEST(UserPage, ButtonsLeadToPagesVideosVoicesAndFeedback)
 {
     AccountRig app;
     app.open<UserPage>();
-    for (const char* button :
-         {"yszc_btn", "futk_btn", "goto_app", "user4", "brandPage3", "brandIdea", "brandPage4", "brandActivity"})
+    for (const char* button : {"yszc_btn", "futk_btn", "goto_app", "user4", "brandPage2", "products_btn", "brandPage3",
+                               "brandIdea", "brandPage4", "brandActivity"})
         app.tap(button);
-    EXPECT_THAT(app.journal().take("open"), ElementsAre(Global::PRIVACY_URL, Global::LEGAL_URL, Global::APP_DOWN_URL,
-                                                        Global::LM_VIDEO2_MP4_URL, Global::LM_VIDEO3_MP4_URL));
+    EXPECT_THAT(app.journal().take("open"),
+                ElementsAre(Global::PRIVACY_URL, Global::LEGAL_URL, Global::APP_DOWN_URL, Global::PRODOUCTS_URL,
+                            Global::LM_VIDEO2_MP4_URL, Global::LM_VIDEO3_MP4_URL));
     app.tap("brandPage5");
     EXPECT_TRUE(app.isOpen<FeedBackDlg>());
     EXPECT_FALSE(app.stage().focus());
@@ -256,4 +258,28 @@ TEST(UserPage, ButtonsLeadToPagesVideosVoicesAndFeedback)
     for (const char* button : {"seriesPage3", "sound02", "seriesPage4", "sound_people01"})
         app.tap(button);
     EXPECT_THAT(app.takeSounds(), ElementsAre("kofa_sound", "tpn_sound"));
+}
+
+TEST(UserPage, EveryPageAndFilmThatItOpensIsOnTheServer)
+{
+    AccountRig app;
+    const QMap<QString, QByteArray> beginnings = {
+        {Global::PRIVACY_URL, "<!DOCTYPE html>"},  {Global::LEGAL_URL, "<!DOCTYPE html>"},
+        {Global::APP_DOWN_URL, "<!DOCTYPE html>"}, {Global::PRODOUCTS_URL, "<!DOCTYPE html>"},
+        {Global::LM_VIDEO1_URL, "DRMV"},           {Global::LM_VIDEO2_MP4_URL, ""},
+        {Global::LM_VIDEO3_MP4_URL, ""},
+    };
+    QMap<QString, QByteArray> bodies;
+    for (const QString& url : beginnings.keys()) {
+        Http::get().fetch(url, app.owner().owned([&bodies, url](const std::optional<QByteArray>& body) {
+            bodies[url] = body.value_or("nothing");
+        }));
+    }
+    app.wait(2s);
+    for (const auto& [url, beginning] : beginnings.asKeyValueRange()) {
+        EXPECT_TRUE(bodies[url].startsWith(beginning)) << url.toStdString();
+        if (url.endsWith(".mp4")) {
+            EXPECT_EQ(bodies[url].mid(4, 4), "ftyp") << url.toStdString();
+        }
+    }
 }
