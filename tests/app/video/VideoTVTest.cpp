@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override
     {
+        Global::cardAutoPlay = false;
         Global::_isLujingMode = false;
         Global::_lujingMode.clear();
         Global::saveLujingMode();
@@ -173,4 +174,36 @@ TEST_F(Player, AFailedDownloadCanBeTriedAgain)
         app.waitUntil([&] { return hasMovie(); });
         app.press(Qt::Key_Escape);
     }
+}
+
+TEST_F(Player, TheLearningPathSwitchAndAutomaticStudy)
+{
+    Global::cardAutoPlay = true;
+    open({"虎", "王"}, 1);
+    app.waitUntil([&] { return hasMovie(); });
+    EXPECT_EQ(view()._hz, "虎") << "automatic study begins with the first";
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::QUITAUTOSTUDY));
+    EXPECT_FALSE(Global::cardAutoPlay);
+    EXPECT_TRUE(app.isOpen<VideoTV>());
+
+    app.tap("xb_btn");
+    ASSERT_TRUE(app.isOpen<LujingSetDlg>());
+    EXPECT_TRUE(Global::_isLujingMode);
+    EXPECT_EQ(Global::_lujingMode, LujingSetDlg::_MODE1_ARRAY);
+    EXPECT_FALSE(view().isPlaying()) << "it waits for the dialog";
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(view().isPlaying());
+    app.tap("xb_btn");
+    EXPECT_THAT(app.takeToasts(), ElementsAre("已关闭选播模式"));
+    EXPECT_FALSE(Global::_isLujingMode);
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(ended, ElementsAre("close"));
+
+    QFile::remove(AppFile::getAppRoot() + '/' + LujingModel::DB_PATH);
+    open({"王"}, 0, false);
+    app.waitUntil([&] { return hasMovie(); });
+    app.tap("xb_btn");
+    EXPECT_THAT(app.takeToasts(), ElementsAre("此汉字暂无选播数据，期待后续更新！"));
+    EXPECT_FALSE(app.isOpen<LujingSetDlg>());
 }
