@@ -122,7 +122,7 @@ TEST(SeriesMovie, TheCubGreetsAndBringsInItsFriendsOnce)
     QStringList said;
     for (const MovieData::Text& text : movie->texts)
         said << text.text;
-    for (const char* name : {"小老虎", "熊猫", "兔子", "猴子", "小猫", "青蛙"})
+    for (const char* name : {"小老虎", "熊猫老师", "小兔子", "小猴子", "小花猫", "小青蛙", "日", "木"})
         EXPECT_THAT(said.join(' ').toStdString(), testing::HasSubstr(name));
     EXPECT_GE(root.cues.size(), 8) << "the cub speaks and names each friend";
 }

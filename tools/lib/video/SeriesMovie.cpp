@@ -17,15 +17,33 @@ struct Friend {
 };
 
 /// In the order in which the cub brings them in, left to right.
-constexpr std::array<Friend, 5> FRIENDS = {{{"panda", "熊猫", "xióng māo", "{compare}"},
-                                            {"rabbit", "兔子", "tù zi", "{play}"},
-                                            {"monkey", "猴子", "hóu zi", "{learnLip}"},
-                                            {"cat", "小猫", "xiǎo māo", "{blue}"},
-                                            {"frog", "青蛙", "qīng wā", "{practise}"}}};
+constexpr std::array<Friend, 5> FRIENDS = {{{"panda", "熊猫老师", "xióng māo lǎo shī", "{compare}"},
+                                            {"rabbit", "小兔子", "xiǎo tù zi", "{play}"},
+                                            {"monkey", "小猴子", "xiǎo hóu zi", "{learnLip}"},
+                                            {"cat", "小花猫", "xiǎo huā māo", "{blue}"},
+                                            {"frog", "小青蛙", "xiǎo qīng wā", "{practise}"}}};
+
+struct Picture {
+    const char* character;
+    const char* pinyin;
+    const char* icon;
+    const char* color;
+};
+
+/// Characters that still look like what they mean.
+constexpr std::array<Picture, 4> PICTURES = {{{"日", "rì", "sun", "#FFF0C9"},
+                                              {"月", "yuè", "crescent-moon", "#ECE3FF"},
+                                              {"山", "shān", "mountain", "#DCEFFF"},
+                                              {"木", "mù", "deciduous-tree", "#E3F6D8"}}};
 
 speech::Utterance cub(const QString& text, const QString& pinyin)
 {
     return {text, pinyin, speech::Voice::Guide, {"the series movie"}};
+}
+
+speech::Utterance teacher(const QString& text, const QString& pinyin)
+{
+    return {text, pinyin, speech::Voice::Teacher, {"the series movie"}};
 }
 
 } // namespace
@@ -54,6 +72,21 @@ MovieData SeriesMovie::make(const ArtLibrary& library)
     }
     board.wait(2 * BREATH);
     board.endScene(use("SeriesFriendsScene", {{"invite", invite}}, std::move(friends)));
+
+    const int hidden = board.say(teacher("汉字 里 藏着 画。", "hàn zì lǐ cáng zhe huà"));
+    std::vector<Element> pictures;
+    for (const Picture& picture : PICTURES) {
+        board.wait(2 * BREATH);
+        const int read = board.say(teacher(picture.character, picture.pinyin));
+        pictures.push_back(
+            use("SeriesPictureCharacter", {{"at", QString("%1,0").arg(430 + 200 * qsizetype(pictures.size()))},
+                                           {"icon", picture.icon},
+                                           {"text", picture.character},
+                                           {"color", picture.color},
+                                           {"start", read}}));
+    }
+    board.wait(2 * BREATH);
+    board.endScene(use("SeriesPicturesScene", {{"hidden", hidden}}, std::move(pictures)));
 
     board.play("effect/great");
     board.wait(BREATH);
