@@ -54,12 +54,12 @@ MovieData SeriesMovie::make(const ArtLibrary& library)
 
     board.play("effect/open");
     board.wait(30);
-    const int hello = board.say(cub("小朋友们 好！我 是 小 老虎。", "xiǎo péng yǒu men hǎo wǒ shì xiǎo lǎo hǔ"));
+    const int hello = board.say(cub("小朋友们 好！我 是 小 老虎。", "xiǎo péng you men hǎo wǒ shì xiǎo lǎo hǔ"));
     board.wait(BREATH);
     board.endScene(use("SeriesHelloScene", {{"hello", hello}}));
 
     board.wait(BREATH);
-    const int invite = board.say(cub("来 认识 我的 好朋友！", "lái rèn shi wǒ de hǎo péng yǒu"));
+    const int invite = board.say(cub("来 认识 我的 好朋友！", "lái rèn shi wǒ de hǎo péng you"));
     std::vector<Element> friends;
     for (const Friend& friendOf : FRIENDS) {
         board.wait(BREATH);
