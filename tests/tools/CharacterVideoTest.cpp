@@ -109,3 +109,20 @@ TEST(CharacterVideos, CountInWords)
         EXPECT_EQ(script.number(number).text, expected);
     EXPECT_EQ(script.line("count", {script.number(12)}).pinyin.simplified(), "yī gòng shí èr huà");
 }
+
+TEST(SeriesMovie, TheCubGreetsAndBringsInItsFriendsOnce)
+{
+    const auto movie = MovieData::decode(readFile(outputPath("www/app/drov/upload/video/hml")));
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(QSize(movie->width, movie->height), QSize(1280, 720));
+    const MovieData::Timeline& root = movie->clips.last();
+    EXPECT_THAT(root.frames * 1000 / movie->frameRate, testing::AllOf(testing::Ge(15'000), testing::Le(60'000)));
+    EXPECT_THAT(root.stops, testing::Contains(root.frames)) << "it plays once";
+
+    QStringList said;
+    for (const MovieData::Text& text : movie->texts)
+        said << text.text;
+    for (const char* name : {"小老虎", "熊猫老师", "小兔子", "小猴子", "小花猫", "小青蛙", "日", "木"})
+        EXPECT_THAT(said.join(' ').toStdString(), testing::HasSubstr(name));
+    EXPECT_GE(root.cues.size(), 8) << "the cub speaks and names each friend";
+}

@@ -39,7 +39,7 @@ TEST(VideoTour, Player)
         app.press(Qt::Key_Right);
     }
     app.tap("hmlVideo");
-    app.wait(6s);
+    app.wait(14s);
     app.shoot("video-series");
     app.press(Qt::Key_Escape);
 

@@ -1,5 +1,7 @@
-// drov-videos                      builds the server's character videos and their learning-path database
+// drov-videos                      builds the server's videos: one for each character, with their learning-path
+//                                  database, and the series movie
 // drov-videos PICTURE CHARACTER    draws two frames of each scene of one video
+// drov-videos PICTURE hml          draws twelve frames of the series movie
 
 #include "Decrypt.h"
 #include "art/Film.h"
@@ -8,6 +10,7 @@
 #include "common/Tool.h"
 #include "lessons/DatabaseWriter.h"
 #include "video/CharacterVideo.h"
+#include "video/SeriesMovie.h"
 
 using namespace tools;
 using namespace tools::video;
@@ -66,6 +69,7 @@ void buildAll(const QList<Character>& characters)
     DatabaseWriter database;
     database.addTable("hzlujing", "hz TEXT, ljbuf TEXT", {rows.begin(), rows.end()}, {"hz"});
     writeFile(outputPath(UPLOAD + "edu/hzlujing.bin"), database.bytes());
+    writeFile(outputPath(SeriesMovie::PATH), SeriesMovie::make(ArtLibrary::load()).encode());
 }
 
 void preview(const QString& picture, const Character& character)
@@ -81,6 +85,18 @@ void preview(const QString& picture, const Character& character)
     writeFile(picture, toPng(film.sheet(frames, {0, 0, double(video.movie.width), double(video.movie.height)})));
 }
 
+void previewSeries(const QString& picture)
+{
+    constexpr int SHOTS = 12;
+    const MovieData movie = SeriesMovie::make(ArtLibrary::load());
+    const int frames = movie.clips.last().frames;
+    QList<int> shots;
+    for (int i = 1; i <= SHOTS; ++i)
+        shots << std::max(1, frames * i / SHOTS);
+    Film film(movie);
+    writeFile(picture, toPng(film.sheet(shots, {0, 0, double(movie.width), double(movie.height)})));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +106,8 @@ int main(int argc, char** argv)
         if (arguments.isEmpty())
             return buildAll(curriculum.characters());
         const QString name = arguments.value(1);
+        if (name == "hml")
+            return previewSeries(arguments[0]);
         const Character* character = name.isEmpty() ? nullptr : curriculum.find(name[0]);
         if (!character)
             throw BuildError(QString("no course teaches \"%1\"").arg(name));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/ArtLibrary.h"
+
+namespace tools::video {
+
+/// The series movie: the tiger cub greets the child and brings in its friends, drawn by the templates of
+/// art/video/series.xml. It plays once and stays on its last frame.
+struct SeriesMovie {
+    /// Where the server hands it out, below the build's output.
+    static constexpr auto PATH = "www/app/drov/upload/video/hml";
+
+    /// Throws BuildError.
+    static MovieData make(const ArtLibrary& library);
+};
+
+} // namespace tools::video
