@@ -185,6 +185,39 @@ TEST_F(Scenes, PanelDialogsReportTheirButtons)
     EXPECT_EQ(BaseScene::getSceneTotals(), 1);
 }
 
+// A box on a TV must not wait for a finger: the update offer cannot be cancelled by a tap beside it.
+TEST_F(Scenes, PanelDialogsAnswerTheRemote)
+{
+    std::vector<int> results;
+    const auto note = [&] { return app.owner().owned([&](int result) { results.push_back(result); }); };
+    struct Case {
+        bool cancels;
+        std::vector<Qt::Key> keys;
+        int result;
+    };
+    for (const Case& c :
+         std::vector<Case>{{true, {Qt::Key_Return}, AlertDlg::RESULT_YES},
+                           {true, {Qt::Key_Right, Qt::Key_Return}, AlertDlg::RESULT_NO},
+                           {true, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, AlertDlg::RESULT_YES},
+                           {true, {Qt::Key_Escape}, AlertDlg::RESULT_CANEL},
+                           {false, {Qt::Key_Escape}, AlertDlg::RESULT_NO}}) {
+        const auto dialog = make<AlertDlg>("好吗？", note());
+        dialog->_bCancel = c.cancels;
+        dialog->startScene();
+        for (const Qt::Key key : c.keys)
+            app.press(key);
+        EXPECT_TRUE(dialog->hasEnded());
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(c.result));
+    }
+
+    const auto progress = make<ProgressDlg>(note());
+    progress->_bCancel = false;
+    progress->startScene();
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(results, ElementsAre(ProgressDlg::RESULT_OK));
+    EXPECT_EQ(BaseScene::getSceneTotals(), 1);
+}
+
 TEST_F(Scenes, TheWaitingBoxSwallowsInputAndOnlyChangesItsTitle)
 {
     const auto page = open("page");

@@ -30,6 +30,11 @@ void AlertDlg::clickBg()
         answer(RESULT_CANEL);
 }
 
+void AlertDlg::decline()
+{
+    answer(_bCancel ? RESULT_CANEL : RESULT_NO);
+}
+
 void AlertDlg::answer(int result)
 {
     endScene();

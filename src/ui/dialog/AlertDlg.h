@@ -20,6 +20,8 @@ public:
 protected:
     void load() override;
     void clickBg() override;
+    /// Cancels where a tap beside the dialog may; otherwise answers no.
+    void decline() override;
 
 private:
     void answer(int result);

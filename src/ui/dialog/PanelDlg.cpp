@@ -4,6 +4,7 @@
 #include "ui/Palette.h"
 #include "ui/Symbols.h"
 #include "ui/widget/ButtonSprite.h"
+#include "ui/widget/FocusRing.h"
 
 namespace {
 
@@ -59,11 +60,14 @@ Ref<Node> PanelDlg::addPanel(const QString& title, const std::vector<Button>& bu
         button->setAlpha(_alpha);
         button->setPosition(left, upperHeight());
         listen(*button, Pointer::Up, wanted.action);
+        _buttons.emplace_back(button, wanted.action);
         if (left > 0)
             rules->graphics().fillRect(QRectF(left, upperHeight(), 1, BTN_HEIGHT), rgb(RULE_COLOR));
         left += buttonWidth;
     }
     panel->addChild(rules);
+    _ring = make<FocusRing>();
+    focusOn(0);
 
     if (_bCircleRect) {
         const auto outline = make<Node>();
@@ -71,4 +75,31 @@ Ref<Node> PanelDlg::addPanel(const QString& title, const std::vector<Button>& bu
         panel->setMask(outline);
     }
     return panel;
+}
+
+void PanelDlg::focusOn(size_t button)
+{
+    if (button >= _buttons.size())
+        return;
+    // Inside the button, since the panel's rounded mask would cut a ring round it.
+    constexpr double INSET = 11;
+    _focus = button;
+    Node& target = *_buttons[button].first;
+    const QRectF area = QRectF(0, 0, target.width(), target.height()).adjusted(INSET, INSET, -INSET, -INSET);
+    _ring->surround(target, area, area.height() / 2);
+}
+
+void PanelDlg::keyHandle(const KeyEvent& e)
+{
+    BaseDialog::keyHandle(e);
+    if (!e.isUp() || _buttons.empty())
+        return;
+    if (e.released(Key::Left) && _focus > 0)
+        focusOn(_focus - 1);
+    else if (e.released(Key::Right))
+        focusOn(_focus + 1);
+    else if (e.released(Key::Enter))
+        _buttons[_focus].second();
+    else if (e.released(Key::Back))
+        decline();
 }

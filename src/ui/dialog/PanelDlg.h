@@ -2,8 +2,11 @@
 
 #include "ui/dialog/BaseDialog.h"
 
+class FocusRing;
+
 /// What the question and the progress dialog share: a plain panel with a title and a row of buttons.
-/// Set the fields between construction and showing. These dialogs ignore keys.
+/// Set the fields between construction and showing. On a remote, Left and Right move a ring over the buttons,
+/// Enter presses the one it is on, and BACK gives the answer that declines.
 class PanelDlg : public BaseDialog {
 public:
     static constexpr int BTN_HEIGHT = 60;
@@ -30,10 +33,19 @@ protected:
     /// Builds the panel with its upper part centred on the stage.
     Ref<Node> addPanel(const QString& title, const std::vector<Button>& buttons);
 
+    void keyHandle(const KeyEvent& e) override;
+    /// BACK on the remote.
+    virtual void decline() = 0;
+
     /// The height of the panel above the buttons.
     int upperHeight() const { return _dlgHeight - BTN_HEIGHT; }
     int titleBottom() const { return _titleSize + 20; }
 
 private:
     void addMount(const QRectF& panel);
+    void focusOn(size_t button);
+
+    std::vector<std::pair<Ref<Node>, Owner::Action>> _buttons;
+    size_t _focus = 0;
+    Ref<FocusRing> _ring;
 };

@@ -46,6 +46,14 @@ void ProgressDlg::clickBg()
     }
 }
 
+void ProgressDlg::decline()
+{
+    if (_bCancel)
+        clickBg();
+    else
+        confirm();
+}
+
 void ProgressDlg::confirm()
 {
     endScene();

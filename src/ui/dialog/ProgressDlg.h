@@ -23,6 +23,8 @@ public:
 protected:
     void load() override;
     void clickBg() override;
+    /// Cancels where a tap beside the dialog may; otherwise presses its one button.
+    void decline() override;
 
 private:
     void confirm();
