@@ -5,6 +5,7 @@
 #include "support/AppRig.h"
 #include "ui/dialog/AlertDlg.h"
 #include "ui/dialog/ProgressDlg.h"
+#include "ui/dialog/RepeatTimeDlg.h"
 #include "utils/download/CourseUnPackUtil.h"
 #include "utils/download/DLFile.h"
 #include "utils/storage/AppFile.h"
@@ -252,4 +253,29 @@ TEST(DLFile, AHundredMegabytesGoToDiskWithoutPassingThroughMemory)
     EXPECT_EQ(outcome, DLFile::SUCCESS);
     EXPECT_EQ(QFileInfo(folder.filePath("copy.bin")).size(), SIZE);
     EXPECT_LT(most, 10 << 20);
+}
+
+TEST(DLFile, OffWifiSaysSoOnceARunAndDownloadsAnyway)
+{
+    AppRig app(AppRig::Options{.system = "android"});
+    app.launchToStartScreen();
+    devinfo::getInstance().setContext(
+        [](const QString& name, const QString&) { return name == "getNetStatus" ? R"({"type":2})" : ""; });
+    std::vector<DLFile::Status> reports;
+    for (const QString file : {"a", "b"}) {
+        DLFile download(app.owner().owned([&](DLFile::Status status) { reports.push_back(status); }));
+        download.load(Global::PRIVACY_URL, app.home() + '/' + file);
+        app.settle();
+    }
+    EXPECT_THAT(reports, ElementsAre(DLFile::SUCCESS, DLFile::SUCCESS));
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_NO_WIFI));
+}
+
+TEST(PostPHP, WithoutADeviceIdTheRepeatLoginPollSendsNothing)
+{
+    AppRig app(AppRig::Options{.system = "ios"});
+    app.launchToMainMenu();
+    app.wait(61s);
+    EXPECT_THAT(app.server.received("GetRepeatLogin"), IsEmpty());
+    EXPECT_FALSE(app.isOpen<RepeatTimeDlg>());
 }
