@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Far more than the bounds of any video; a longer text would only swell into a huge list of segments.
+constexpr int LONGEST_BOUNDS = 4096;
+
 struct LujingDownload : DLFile {};
 
 QString localPath()
@@ -29,5 +32,7 @@ void LujingModel::download()
 
 QString LujingModel::getHzLujing(const QString& hz) const
 {
-    return queryValue(QString("select ljbuf from %1 where hz = ?").arg(LUJING_TABLE), {hz}).toString();
+    return queryValue(QString("select ljbuf from %1 where hz = ? and length(ljbuf) <= ?").arg(LUJING_TABLE),
+                      {hz, LONGEST_BOUNDS})
+        .toString();
 }

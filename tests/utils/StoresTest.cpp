@@ -1,8 +1,10 @@
+#include "model/LujingModel.h"
 #include "platform/core/Files.h"
 #include "support/Rig.h"
 #include "ui/Global.h"
 #include "utils/storage/AppFile.h"
 #include "utils/store/AppRuningInfo.h"
+#include "utils/store/CardInfo.h"
 #include "utils/store/DataUtil.h"
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
@@ -135,4 +137,33 @@ TEST_F(Stores, AForeignNameCannotLeaveItsFolder)
             EXPECT_THAT(below.toStdString(), testing::MatchesRegex("(enc|calendar|swf)/[^/\\]+"));
         }
     }
+}
+
+TEST_F(Stores, LearningPathsComeOnlyFromAFileThatWasThereAtTheStart)
+{
+    const LujingModel early;
+    SqliteUtil file;
+    file.open(AppFile::getAppRoot() + '/' + LujingModel::DB_PATH, SqliteUtil::Mode::ReadWrite);
+    file.execute("create table hzlujing (hz text, ljbuf text)");
+    file.execute("insert into hzlujing values ('山', '0,400,900'), ('谷', ?)", {QString(5000, '1')});
+    file.release();
+
+    EXPECT_EQ(early.getHzLujing("山"), "");
+    const LujingModel later;
+    EXPECT_EQ(later.getHzLujing("山"), "0,400,900");
+    EXPECT_EQ(later.getHzLujing("水"), "");
+    EXPECT_EQ(later.getHzLujing("谷"), "") << "no list of thousands of segments";
+}
+
+TEST_F(Stores, PacingOpensOnlyTheFirstCardsOfTheCourse)
+{
+    CardInfo::load();
+    ASSERT_GE(CardInfo::total(), 20);
+    for (const int id : {1, 2, 5, 12})
+        record().addCardStudyInfo(id, "");
+    Global::__userInfo->load({{"lockidstr", "6|3|3|9"}}); // The starter course is of type 3.
+    EXPECT_EQ(CardInfo::getNewCards(), 6);
+    Global::__userInfo->load({{"lockmode", UserInfo::FREE_MODE}});
+    EXPECT_EQ(CardInfo::getNewCards(), CardInfo::total() - 4);
+    CardInfo::unload();
 }

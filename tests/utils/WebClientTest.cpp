@@ -1,15 +1,25 @@
 #include "com/velmo/devinfo/devinfo.h"
 #include "common/Tool.h"
 #include "platform/core/Files.h"
+#include "server/Server.h"
 #include "support/AppRig.h"
 #include "ui/dialog/AlertDlg.h"
 #include "ui/dialog/ProgressDlg.h"
+#include "ui/dialog/RepeatTimeDlg.h"
 #include "utils/download/CourseUnPackUtil.h"
 #include "utils/download/DLFile.h"
 #include "utils/storage/AppFile.h"
 #include "utils/store/CardInfo.h"
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
+
+#include <QTemporaryDir>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes(); // The compiler ships no header with it.
+#else
+#include <malloc.h>
+#endif
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -28,6 +38,17 @@ void installFirstCourse(AppRig& app)
     const auto load = [&] { Global::__userInfo->loadDatas(app.owner().owned([&] { isLoaded = true; }), {}); };
     ASSERT_TRUE(CourseUnPackUtil::downloadCourse(id, {.downloadCompleteListener = app.owner().owned(load)}));
     app.waitUntil([&] { return isLoaded; });
+}
+
+/// The bytes that the heap has handed out and not taken back.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 } // namespace
@@ -203,4 +224,58 @@ TEST(Update, OffersOnlyNewerVersionsAndFetchesOnlyFromTrustedPlaces)
     EXPECT_THAT(app.journal().entries("open"), Contains(AppFile::getApkPath()));
     EXPECT_FALSE(launchWith("0.9", package));
     EXPECT_FALSE(files::exists(AppFile::getApkPath()));
+}
+
+TEST(DLFile, AHundredMegabytesGoToDiskWithoutPassingThroughMemory)
+{
+    constexpr qint64 SIZE = qint64{100} << 20;
+    Rig rig;
+    const QTemporaryDir folder;
+    QFile large(folder.filePath("www/large.bin"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("www")) && large.open(QIODevice::WriteOnly) && large.resize(SIZE));
+    large.close();
+    server::Server server({.home = folder.filePath("home"),
+                           .www = folder.filePath("www"),
+                           .port = 0,
+                           .matchPorts = {0, 0},
+                           .passwordCost = server::secrets::Cost::Least});
+    ASSERT_EQ(server.start(), "");
+
+    // Both ends run in this process, so the figure holds for the server as well as for the app.
+    const qint64 before = heapInUse();
+    qint64 most = 0;
+    std::optional<DLFile::Status> outcome;
+    DLFile download(rig.owner().owned([&](DLFile::Status status) { outcome = status; }));
+    download._progressFun = rig.owner().owned([&](qint64, qint64) { most = std::max(most, heapInUse() - before); });
+    download.load(QString("http://127.0.0.1:%1/large.bin").arg(server.port()), folder.filePath("copy.bin"));
+    rig.settle();
+
+    EXPECT_EQ(outcome, DLFile::SUCCESS);
+    EXPECT_EQ(QFileInfo(folder.filePath("copy.bin")).size(), SIZE);
+    EXPECT_LT(most, 10 << 20);
+}
+
+TEST(DLFile, OffWifiSaysSoOnceARunAndDownloadsAnyway)
+{
+    AppRig app(AppRig::Options{.system = "android"});
+    app.launchToStartScreen();
+    devinfo::getInstance().setContext(
+        [](const QString& name, const QString&) { return name == "getNetStatus" ? R"({"type":2})" : ""; });
+    std::vector<DLFile::Status> reports;
+    for (const QString file : {"a", "b"}) {
+        DLFile download(app.owner().owned([&](DLFile::Status status) { reports.push_back(status); }));
+        download.load(Global::PRIVACY_URL, app.home() + '/' + file);
+        app.settle();
+    }
+    EXPECT_THAT(reports, ElementsAre(DLFile::SUCCESS, DLFile::SUCCESS));
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_NO_WIFI));
+}
+
+TEST(PostPHP, WithoutADeviceIdTheRepeatLoginPollSendsNothing)
+{
+    AppRig app(AppRig::Options{.system = "ios"});
+    app.launchToMainMenu();
+    app.wait(61s);
+    EXPECT_THAT(app.server.received("GetRepeatLogin"), IsEmpty());
+    EXPECT_FALSE(app.isOpen<RepeatTimeDlg>());
 }
