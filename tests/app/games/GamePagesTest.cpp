@@ -3,6 +3,7 @@
 #include "app/games/GuessPageTV.h"
 #include "app/games/ShakePageTV.h"
 #include "app/games/WipePageTV.h"
+#include "common/Tool.h"
 #include "model/HzModel.h"
 #include "support/GameRig.h"
 #include "ui/dialog/TishiDlg.h"
@@ -144,19 +145,23 @@ TEST_F(Games, EveryCourseCharacterCanBeScratchedFree)
     start<WipePageTV>();
     const QRect extent = find("fontBg")->bounds().toRect();
     constexpr QRectF AREA = ScratchCover::AREA;
-    for (const CardRow& card : CardInfo::infoAll()) {
-        for (const QChar hz : card.hz) {
-            const auto character = make<BigCharacter>(hz);
-            character->centreOn(QRectF(extent).center());
-            ScratchCover cover(extent, character->ink(), character->position().toPoint());
-            for (double y = AREA.top(); y <= AREA.bottom(); y += 60) {
-                for (double x = AREA.left(); x <= AREA.right(); x += 53)
-                    cover.scratch({x, y});
-            }
-            EXPECT_TRUE(cover.showsEnough()) << QString(hz).toStdString();
+    // The characters of every course, not only of the one that is open.
+    SqliteUtil characters;
+    ASSERT_TRUE(characters.open(tools::outputPath("data/hz.db"), SqliteUtil::Mode::ReadOnly));
+    const auto rows = characters.queryColumn("hz", "hzinfo");
+    ASSERT_GT(rows.size(), CardInfo::infoAll().size() * 2);
+    for (const auto& row : rows) {
+        const QString hz = row["hz"].toString();
+        const auto character = make<BigCharacter>(hz);
+        character->centreOn(QRectF(extent).center());
+        ScratchCover cover(extent, character->ink(), character->position().toPoint());
+        for (double y = AREA.top(); y <= AREA.bottom(); y += 60) {
+            for (double x = AREA.left(); x <= AREA.right(); x += 53)
+                cover.scratch({x, y});
         }
+        EXPECT_TRUE(cover.showsEnough()) << hz.toStdString();
     }
-    // No glyph of the font leaves its box, so this holds for the other courses too.
+    // No glyph of the font leaves its box, so this holds for characters of later courses too.
     constexpr int REACH = ScratchCover::RADIUS;
     EXPECT_TRUE((AREA.adjusted(0, -REACH, 0, REACH) & extent).contains(find("character")->bounds()));
 }
