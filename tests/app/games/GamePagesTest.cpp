@@ -42,6 +42,17 @@ TEST_F(Games, WithoutAnyCardAGameEndsAtOnceAndCountsNothing)
     EXPECT_EQ(AppRuningInfo::getRuningInfo().getInfoByKey(AppRuningInfo::WYW_1_TIME), 0);
 }
 
+TEST_F(Games, BackWaitsForTheEndOfTheOpening)
+{
+    open<GlassPageTV>();
+    press(Qt::Key_Escape);
+    waitWhileShown("Zhuang");
+    EXPECT_TRUE(isOpen<GlassPageTV>());
+    EXPECT_EQ(hint(), "移动光源，猜猜这是什么字。");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isOpen<GlassPageTV>());
+}
+
 TEST_F(Games, TenMinutesOfPlayBringTheAdviceToRest)
 {
     start<GlassPageTV>();
