@@ -3,10 +3,12 @@
 #include "app/finder/MsgHanzi.h"
 #include "app/video/HanZiStrokesPage.h"
 #include "app/video/VideoTV.h"
+#include "common/Tool.h"
 #include "support/GameRig.h"
 #include "utils/store/CardInfo.h"
 #include "utils/store/DataUtil.h"
 
+#include <QRawFont>
 #include <QSet>
 
 using testing::Contains;
@@ -77,6 +79,22 @@ TEST_F(Finder, FindsTheCharactersOfEverySyllableItCanSpell)
     EXPECT_THAT(empty, IsEmpty());
     EXPECT_GT(spelled.size(), 1000);
     EXPECT_THAT(spelled, IsSupersetOf({"ju1", "lv4", "nve4", "yuan2", "er2"}));
+}
+
+TEST(FinderWords, AreDrawnWhollyInTheCharacterFont)
+{
+    const QRawFont font(tools::outputPath(QString("data/fonts/") + Global::CHFONT), 100);
+    ASSERT_TRUE(font.isValid());
+    SqliteUtil courses;
+    ASSERT_TRUE(courses.open(tools::outputPath("data/zi.db"), SqliteUtil::Mode::ReadOnly));
+    QString missing;
+    for (const auto& row : courses.query("select hz || ci as text from zi")) {
+        for (const QChar hanzi : row["text"].toString()) {
+            if (!font.supportsCharacter(hanzi) && !missing.contains(hanzi))
+                missing += hanzi;
+        }
+    }
+    EXPECT_EQ(missing, "");
 }
 
 TEST_F(Finder, SpeaksItsKeysAndRefusesDeadEnds)
