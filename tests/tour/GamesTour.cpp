@@ -29,6 +29,10 @@ TEST(GamesTour, Finder)
     app.press(Qt::Key_Right);
     app.press(Qt::Key_Right);
     app.shoot("finder-detail-no-cartoon");
+    app.press(Qt::Key_Escape);
+    app.spell("y e 4");
+    app.tap("hanziSp/业");
+    app.shoot("finder-detail-idiom");
 }
 
 TEST(GamesTour, Menu)

@@ -3,10 +3,12 @@
 #include "app/finder/MsgHanzi.h"
 #include "app/video/HanZiStrokesPage.h"
 #include "app/video/VideoTV.h"
+#include "common/Tool.h"
 #include "support/GameRig.h"
 #include "utils/store/CardInfo.h"
 #include "utils/store/DataUtil.h"
 
+#include <QRawFont>
 #include <QSet>
 
 using testing::Contains;
@@ -52,11 +54,15 @@ protected:
 
 TEST_F(Finder, FindsTheCharactersOfEverySyllableItCanSpell)
 {
-    QSet<QString> found;
+    QSet<QString> spelled;
+    QStringList unspelled;
+    QStringList empty;
     for (const QString& py : Global::_data->getpyGroupByPy("")) {
         const QString keys = keysOf(py);
-        if (keys.isEmpty() || !py.back().isDigit())
+        if (keys.isEmpty() || !py.back().isDigit()) {
+            unspelled << py;
             continue;
+        }
         spell(py.startsWith('b') ? "p p" : "b b"); // Clears the keyboard, unless that initial was the chosen one.
         if (!line().isEmpty())
             spell(line());
@@ -64,11 +70,31 @@ TEST_F(Finder, FindsTheCharactersOfEverySyllableItCanSpell)
         const QString pinyin = Global::_data->getPinyinByPy(py);
         ASSERT_EQ(line(), pinyin);
         ASSERT_EQ(row(), Global::_data->getHzByPinyin(pinyin).mid(0, 6)) << py.toStdString();
-        if (!row().isEmpty())
-            found << py;
+        if (row().isEmpty())
+            empty << py;
+        spelled << py;
     }
-    EXPECT_GT(found.size(), 1000);
-    EXPECT_THAT(found, IsSupersetOf({"ju1", "lv4", "nve4", "yuan2", "er2"}));
+    // The built-in database knows only syllables that the keyboard can spell, each with its characters.
+    EXPECT_THAT(unspelled, IsEmpty());
+    EXPECT_THAT(empty, IsEmpty());
+    EXPECT_GT(spelled.size(), 1000);
+    EXPECT_THAT(spelled, IsSupersetOf({"ju1", "lv4", "nve4", "yuan2", "er2"}));
+}
+
+TEST(FinderWords, AreDrawnWhollyInTheCharacterFont)
+{
+    const QRawFont font(tools::outputPath(QString("data/fonts/") + Global::CHFONT), 100);
+    ASSERT_TRUE(font.isValid());
+    SqliteUtil courses;
+    ASSERT_TRUE(courses.open(tools::outputPath("data/zi.db"), SqliteUtil::Mode::ReadOnly));
+    QString missing;
+    for (const auto& row : courses.query("select hz || ci as text from zi")) {
+        for (const QChar hanzi : row["text"].toString()) {
+            if (!font.supportsCharacter(hanzi) && !missing.contains(hanzi))
+                missing += hanzi;
+        }
+    }
+    EXPECT_EQ(missing, "");
 }
 
 TEST_F(Finder, SpeaksItsKeysAndRefusesDeadEnds)

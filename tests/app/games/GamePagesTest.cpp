@@ -3,6 +3,7 @@
 #include "app/games/GuessPageTV.h"
 #include "app/games/ShakePageTV.h"
 #include "app/games/WipePageTV.h"
+#include "common/Tool.h"
 #include "model/HzModel.h"
 #include "support/GameRig.h"
 #include "ui/dialog/TishiDlg.h"
@@ -39,6 +40,17 @@ TEST_F(Games, WithoutAnyCardAGameEndsAtOnceAndCountsNothing)
     EXPECT_FALSE(isOpen<GlassPageTV>());
     EXPECT_EQ(AppRuningInfo::getRuningInfo().getInfoByKey(AppRuningInfo::WYW_1_COUNT), 0);
     EXPECT_EQ(AppRuningInfo::getRuningInfo().getInfoByKey(AppRuningInfo::WYW_1_TIME), 0);
+}
+
+TEST_F(Games, BackWaitsForTheEndOfTheOpening)
+{
+    open<GlassPageTV>();
+    press(Qt::Key_Escape);
+    waitWhileShown("Zhuang");
+    EXPECT_TRUE(isOpen<GlassPageTV>());
+    EXPECT_EQ(hint(), "移动光源，猜猜这是什么字。");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isOpen<GlassPageTV>());
 }
 
 TEST_F(Games, TenMinutesOfPlayBringTheAdviceToRest)
@@ -144,19 +156,23 @@ TEST_F(Games, EveryCourseCharacterCanBeScratchedFree)
     start<WipePageTV>();
     const QRect extent = find("fontBg")->bounds().toRect();
     constexpr QRectF AREA = ScratchCover::AREA;
-    for (const CardRow& card : CardInfo::infoAll()) {
-        for (const QChar hz : card.hz) {
-            const auto character = make<BigCharacter>(hz);
-            character->centreOn(QRectF(extent).center());
-            ScratchCover cover(extent, character->ink(), character->position().toPoint());
-            for (double y = AREA.top(); y <= AREA.bottom(); y += 60) {
-                for (double x = AREA.left(); x <= AREA.right(); x += 53)
-                    cover.scratch({x, y});
-            }
-            EXPECT_TRUE(cover.showsEnough()) << QString(hz).toStdString();
+    // The characters of every course, not only of the one that is open.
+    SqliteUtil characters;
+    ASSERT_TRUE(characters.open(tools::outputPath("data/hz.db"), SqliteUtil::Mode::ReadOnly));
+    const auto rows = characters.queryColumn("hz", "hzinfo");
+    ASSERT_GT(rows.size(), CardInfo::infoAll().size() * 2);
+    for (const auto& row : rows) {
+        const QString hz = row["hz"].toString();
+        const auto character = make<BigCharacter>(hz);
+        character->centreOn(QRectF(extent).center());
+        ScratchCover cover(extent, character->ink(), character->position().toPoint());
+        for (double y = AREA.top(); y <= AREA.bottom(); y += 60) {
+            for (double x = AREA.left(); x <= AREA.right(); x += 53)
+                cover.scratch({x, y});
         }
+        EXPECT_TRUE(cover.showsEnough()) << hz.toStdString();
     }
-    // No glyph of the font leaves its box, so this holds for the other courses too.
+    // No glyph of the font leaves its box, so this holds for characters of later courses too.
     constexpr int REACH = ScratchCover::RADIUS;
     EXPECT_TRUE((AREA.adjusted(0, -REACH, 0, REACH) & extent).contains(find("character")->bounds()));
 }

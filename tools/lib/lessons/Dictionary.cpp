@@ -75,6 +75,13 @@ bool hasRoom(const Reading& reading)
     return reading.words.size() < WORDS_PER_READING;
 }
 
+/// Whether the character font draws the whole word. It holds the characters of GB 2312, and no others.
+bool isDrawn(const QString& word)
+{
+    static const QSet<QChar> DRAWN(Dictionary::characters().begin(), Dictionary::characters().end());
+    return std::ranges::all_of(word, [](QChar hanzi) { return DRAWN.contains(hanzi); });
+}
+
 void offer(Reading& reading, const QString& word)
 {
     if (hasRoom(reading) && !reading.words.contains(word))
@@ -162,7 +169,7 @@ void Dictionary::addWords()
     }
     const QRegularExpression unfit(readWords("content/dictionary/unfit-words.txt").join('|'));
     for (const QString& word : ranked) {
-        if (!word.contains(unfit))
+        if (!word.contains(unfit) && isDrawn(word))
             addWord(word, pinyin[word]);
     }
     for (const QString& word : good) {
