@@ -102,13 +102,17 @@ public:
             _app->launch();
             for (_event = 1; _event <= _settings.events; ++_event) {
                 act();
+                remember();
                 note(reached);
                 if (_event % _settings.checkEvery == 0)
                     checkTheWayHome(reached);
             }
             checkTheWayHome(reached);
         } catch (const std::exception& e) {
-            return QString("seed %1, event %2 (%3): %4").arg(_seed).arg(_event).arg(_lastAction, e.what());
+            return QString("seed %1, event %2 (%3): %4\n  the events before: %5")
+                .arg(_seed)
+                .arg(_event)
+                .arg(_lastAction, e.what(), _recent.join(", "));
         }
         return {};
     }
@@ -177,6 +181,9 @@ private:
     {
         std::vector<Ref<Node>> targets;
         collectTargets(_app->stage(), targets);
+        // The stage fills the window, or the part of it between the black bands: a finger reaches no further.
+        const QRectF stage(0, 0, Global::WIDTH, Global::HEIGHT);
+        std::erase_if(targets, [&](const Ref<Node>& node) { return !stage.contains(_app->centreOf(*node)); });
         if (targets.empty())
             return step("tap anywhere", [&] { _app->tap(anywhere()); });
         const Ref<Node> target = targets[between(0, static_cast<int>(targets.size()) - 1)];
@@ -245,6 +252,15 @@ private:
         }
     }
 
+    /// What happened last, for the report of a failure.
+    void remember()
+    {
+        constexpr qsizetype RECENT = 40;
+        _recent << QString("%1 %2").arg(_event).arg(_lastAction);
+        if (_recent.size() > RECENT)
+            _recent.removeFirst();
+    }
+
     void note(std::set<QString>& reached)
     {
         for (const auto& scene : BaseScene::listedScenes())
@@ -285,6 +301,7 @@ private:
     std::optional<AppRig> _app;
     int _event = 0;
     QString _lastAction;
+    QStringList _recent;
     std::vector<std::optional<long>> _memory;
 };
 
