@@ -284,7 +284,11 @@ private:
                 throw std::runtime_error(
                     ("stuck in " + open.join(" > ") + "; the screen says: " + app.texts().join(" | ")).toStdString());
             }
-            app.press(Qt::Key_Escape);
+            // The study-time lock lets no BACK through on a system without one: a parent swipes it away.
+            if (className(*BaseScene::listedScenes().back()) == "ParentalControlDlg" && backs % 2 == 1)
+                app.swipe({1, 0});
+            else
+                app.press(Qt::Key_Escape);
             app.wait(1s);
             note(reached);
         }
