@@ -145,6 +145,7 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         {unknownCharacter, "test.txt:6", "no strokes for 龍"},
         {withoutNote, "test.txt:3", "'note'"},
         {changed(2, "card 山峰"), "test.txt:2", "two characters"},
+        {changed(1, "course 9 | 0 | 测试"), "test.txt:2", "'tell'"},
     };
     for (const auto& [lines, place, reason] : cases)
         EXPECT_THAT(faultOf(lines).toStdString(), AllOf(HasSubstr(place), HasSubstr(reason)));
