@@ -274,3 +274,11 @@ TEST(Licences, EveryPackageAndFontThatShipsHasItsNotice)
     for (const QString source : {"unicode-data", "gcin-voice"})
         EXPECT_TRUE(index.contains(source));
 }
+
+TEST(BuiltFiles, TheAppsDataStaysUnder80MB)
+{
+    qint64 bytes = 0;
+    for (const QString& file : findFiles(outputPath("data"), "*"))
+        bytes += QFileInfo(file).size();
+    EXPECT_LT(bytes, 80'000'000);
+}
