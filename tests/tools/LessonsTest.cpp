@@ -5,6 +5,8 @@
 #include "support/Printers.h"
 #include "utils/store/SqliteUtil.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -281,4 +283,23 @@ TEST(BuiltFiles, TheAppsDataStaysUnder80MB)
     for (const QString& file : findFiles(outputPath("data"), "*"))
         bytes += QFileInfo(file).size();
     EXPECT_LT(bytes, 80'000'000);
+}
+
+TEST(Dictionary, AWordOfLastResortGoesOnlyWhereThereIsNoOther)
+{
+    // Those that the package lists as well may come with it.
+    const QJsonObject package = QJsonDocument::fromJson(readFile(packagePath("words/json/modern.json"))).object();
+    QStringList lastWords = readWords("content/dictionary/last-words.txt");
+    lastWords.removeIf([&](const QString& word) { return package.contains(word); });
+    int used = 0;
+    for (const QChar hanzi : Dictionary::characters()) {
+        for (const Reading& reading : dictionary().readings(hanzi)) {
+            if (reading.words.isEmpty() || !lastWords.contains(reading.words.first()))
+                continue;
+            ++used;
+            for (const QString& word : reading.words)
+                EXPECT_TRUE(lastWords.contains(word)) << reading.words.join(' ').toStdString();
+        }
+    }
+    EXPECT_GT(used, 100);
 }
