@@ -38,7 +38,7 @@ std::vector<music::Score> scoresOf(const QString& text)
 
 TEST(Sounds, NoneIsSilentOrClipped)
 {
-    for (const QString folder : {"data/sound", "www/app/drov/upload/sound/py"}) {
+    for (const QString folder : {"data/sound", "www/app/drov/upload/sound/py", "www/plix/upload/story"}) {
         const QStringList paths = findFiles(outputPath(folder), "*.mp3");
         EXPECT_FALSE(paths.isEmpty());
         for (const QString& path : paths) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int CARD_LENGTH = 2;
 constexpr int COURSE_TYPES = 4;
+/// The courses of this type tell a story on each card.
+constexpr int STORY_TYPE = 0;
+constexpr std::pair STORY_LINES = {3, 4};
 
 /// What one course file says.
 struct CourseFile {
@@ -154,6 +157,15 @@ void Curriculum::add(const QString& text, const QString& file)
         addCard(card);
     if (base)
         course.cards = earlier(*base)->cards + course.cards;
+    for (const Card& card : course.cards) {
+        if (course.type == STORY_TYPE &&
+            (card.story.size() < STORY_LINES.first || card.story.size() > STORY_LINES.second))
+            throw BuildError(card.origin,
+                             QString("a card of a course of type %1 tells a story of %2 or %3 'tell' lines")
+                                 .arg(STORY_TYPE)
+                                 .arg(STORY_LINES.first)
+                                 .arg(STORY_LINES.second));
+    }
     _courses << course;
 }
 

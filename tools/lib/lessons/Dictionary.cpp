@@ -138,7 +138,7 @@ QList<Reading> Dictionary::entries() const
         std::ranges::copy_if(all, std::back_inserter(entries), hasWords);
     }
     if (!wordless.isEmpty())
-        throw BuildError("content/dictionary/good-words.txt needs a word for each of " + wordless);
+        throw BuildError("content/dictionary/last-words.txt needs a word for each of " + wordless);
     std::ranges::stable_sort(entries, std::greater(), &Reading::frequency);
     return entries;
 }
@@ -159,43 +159,52 @@ void Dictionary::addWords()
         ranked << line.left(line.indexOf(' '));
         pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
     }
+    const auto add = [&](const QStringList& words, Offer to) {
+        for (const QString& word : words) {
+            if (pinyin.contains(word))
+                addWord(word, pinyin[word], to);
+            else
+                addUnlistedWord(word, to);
+        }
+    };
 
     const QStringList good = readWords("content/dictionary/good-words.txt");
-    for (const QString& word : good) {
-        if (pinyin.contains(word))
-            addWord(word, pinyin[word]);
-        else
-            addUnlistedWord(word, false);
-    }
+    add(good, Offer::ToAll);
     const QRegularExpression unfit(readWords("content/dictionary/unfit-words.txt").join('|'));
     for (const QString& word : ranked) {
         if (!word.contains(unfit) && isDrawn(word))
-            addWord(word, pinyin[word]);
+            addWord(word, pinyin[word], Offer::ToAll);
     }
+    add(readWords("content/dictionary/last-words.txt"), Offer::ToWordless);
+    // Their pinyin is unknown, so only now may they go to a character of several readings.
     for (const QString& word : good) {
         if (!pinyin.contains(word))
-            addUnlistedWord(word, true);
+            addUnlistedWord(word, Offer::ToWordless);
     }
 }
 
-void Dictionary::addWord(const QString& word, const QString& pinyin)
+void Dictionary::addWord(const QString& word, const QString& pinyin, Offer to)
 {
     for (qsizetype i = 0; i < word.size(); ++i) {
         const auto readings = _readings.find(word[i]);
         if (readings == _readings.end() || std::ranges::none_of(*readings, hasRoom))
             continue;
         const auto spoken = Syllable::parse(pinyin.section(' ', i, i));
-        if (Reading* reading = spoken ? readingFor(*readings, *spoken) : nullptr)
+        Reading* reading = spoken ? readingFor(*readings, *spoken) : nullptr;
+        if (reading && (to == Offer::ToAll || !hasWords(*reading)))
             offer(*reading, word);
     }
 }
 
-/// Its pinyin is unknown, so a character with several readings takes it only for want of any other word.
-void Dictionary::addUnlistedWord(const QString& word, bool toPolyphones)
+/// Its pinyin is unknown: a character with one reading may take it, and a character with several only for its main
+/// reading, when that has no word.
+void Dictionary::addUnlistedWord(const QString& word, Offer to)
 {
     for (const QChar hanzi : word) {
         QList<Reading>& readings = _readings[hanzi];
-        if (readings.size() == 1 || (toPolyphones && !readings.isEmpty() && readings.first().words.isEmpty()))
+        if (readings.isEmpty())
+            continue;
+        if (to == Offer::ToAll ? readings.size() == 1 : !hasWords(readings.first()))
             offer(readings.first(), word);
     }
 }

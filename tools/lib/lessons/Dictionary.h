@@ -37,9 +37,12 @@ public:
     bool allows(QChar hanzi, const Syllable& syllable) const;
 
 private:
+    /// Which readings a word may go to: any that has room, or only one that has no word yet.
+    enum class Offer { ToAll, ToWordless };
+
     void addWords();
-    void addWord(const QString& word, const QString& pinyin);
-    void addUnlistedWord(const QString& word, bool toPolyphones);
+    void addWord(const QString& word, const QString& pinyin, Offer to);
+    void addUnlistedWord(const QString& word, Offer to);
     void putFirst(const Character& character, const QString& cardWord);
 
     QHash<QChar, QList<Reading>> _readings;

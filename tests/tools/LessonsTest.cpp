@@ -1,0 +1,305 @@
+#include "common/SourceLine.h"
+#include "common/Tool.h"
+#include "lessons/CourseCheck.h"
+#include "lessons/Illustrator.h"
+#include "support/Printers.h"
+#include "utils/store/SqliteUtil.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gmock/gmock.h>
+
+using namespace tools;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+const QStringList GOOD_COURSE = {
+    "course 9 | 1 | 测试",                                           // 1
+    "card 山谷",                                                     // 2
+    "  char 山 shān | mountain | 高山 gāo shān",                     // 3
+    "    say  我们 去 爬山。 wǒ men qù pá shān",                     // 4
+    "    note 山有三个尖。",                                         // 5
+    "  char 谷 gǔ | PicValley | 山谷 shān gǔ",                       // 6
+    "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hé", // 7
+    "    note 两座山中间低低的地方叫山谷。",                         // 8
+};
+
+const Dictionary& dictionary()
+{
+    static const Dictionary DICTIONARY{Curriculum()};
+    return DICTIONARY;
+}
+
+/// What stops the build of the course, or nothing.
+QString faultOf(const QStringList& lines)
+{
+    static const Illustrator illustrator;
+    try {
+        Curriculum curriculum;
+        curriculum.add(lines.join('\n'), "test.txt");
+        checkCourses(curriculum, dictionary());
+        for (const Character& character : curriculum.characters())
+            illustrator.picture(character, 16);
+    } catch (const BuildError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+QStringList changed(int line, const QString& text)
+{
+    QStringList lines = GOOD_COURSE;
+    lines[line - 1] = text;
+    return lines;
+}
+
+SqliteUtil::Rows query(const QString& path, const QString& statement)
+{
+    SqliteUtil database;
+    EXPECT_TRUE(database.open(path, SqliteUtil::Mode::ReadOnly)) << path.toStdString();
+    return database.query(statement);
+}
+
+QStringList column(const SqliteUtil::Rows& rows, const QString& name)
+{
+    QStringList values;
+    for (const SqliteUtil::Row& row : rows)
+        values << row[name].toString();
+    return values;
+}
+
+/// The course database of a downloaded course, taken out of its package.
+QString unpackedDatabase(const QTemporaryDir& folder, int courseId)
+{
+    const QByteArray package = readFile(outputPath(QString("www/app/drov/upload/course/card_%1.bin").arg(courseId)));
+    const auto offset = [&](int at) { return qFromLittleEndian<quint32>(package.constData() + at); };
+    const QString path = folder.filePath(QString("%1.db").arg(courseId));
+    writeFile(path, package.mid(offset(2), offset(6) - offset(2)));
+    return path;
+}
+
+/// A stroke's outline and middle line.
+using Stroke = std::pair<QPolygon, QPolygon>;
+
+/// The four runs of a point list: the outlines' lengths, their points, the middles' lengths, their points.
+QList<Stroke> strokesOf(int count, const QString& points)
+{
+    const QStringList items = points.split(',');
+    qsizetype at = 0;
+    const auto next = [&] { return items.value(at++).toInt(); };
+    QList<Stroke> strokes(count);
+    for (QPolygon Stroke::*line : {&Stroke::first, &Stroke::second}) {
+        QList<int> lengths;
+        for (int i = 0; i < count; ++i)
+            lengths << next();
+        for (int i = 0; i < count; ++i) {
+            for (int point = 0; point < lengths[i]; ++point) {
+                const int x = next();
+                (strokes[i].*line) << QPoint(x, next());
+            }
+        }
+    }
+    EXPECT_EQ(at, items.size()) << points.left(40).toStdString();
+    return strokes;
+}
+
+double distanceToEdge(const QPolygon& outline, QPoint point)
+{
+    double nearest = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QLineF edge(outline[i], outline[(i + 1) % outline.size()]);
+        const QLineF across = QLineF(point, point + QPointF(-edge.dy(), edge.dx()));
+        QPointF foot;
+        const bool isBeside =
+            edge.length() > 0 && edge.intersects(across, &foot) != QLineF::NoIntersection &&
+            QRectF(edge.p1(), edge.p2()).normalized().adjusted(-0.01, -0.01, 0.01, 0.01).contains(foot);
+        nearest =
+            std::min({nearest, QLineF(point, edge.p1()).length(), isBeside ? QLineF(point, foot).length() : nearest});
+    }
+    return nearest;
+}
+
+} // namespace
+
+TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
+{
+    ASSERT_EQ(faultOf(GOOD_COURSE), "");
+    QStringList withoutNote = GOOD_COURSE;
+    withoutNote.removeAt(4);
+    QStringList unknownCharacter = changed(6, "  char 龍 lóng | dragon | 飞龍 fēi lóng");
+    unknownCharacter[1] = "card 山龍";
+    unknownCharacter[6] = "    say  飞龍 来了。 fēi lóng lái le";
+
+    const std::vector<std::tuple<QStringList, const char*, const char*>> cases = {
+        {changed(3, "  char 山 shān |  | 高山 gāo shān"), "test.txt:3", "PICTURE"},
+        {changed(3, "  char 山 shān | no-such-emoji | 高山 gāo shān"), "test.txt:3", "no-such-emoji"},
+        {changed(6, "  char 谷 gǔ | mountain | 山谷 shān gǔ"), "test.txt:6", "'mountain'"},
+        {changed(4, "    say  我们 去 爬山。 wǒ men qù pá"), "test.txt:4", "5 characters"},
+        {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hè"), "test.txt:7", "河"},
+        {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hx"), "test.txt:7", "hx"},
+        {unknownCharacter, "test.txt:6", "no strokes for 龍"},
+        {withoutNote, "test.txt:3", "'note'"},
+        {changed(2, "card 山峰"), "test.txt:2", "two characters"},
+        {changed(1, "course 9 | 0 | 测试"), "test.txt:2", "'tell'"},
+    };
+    for (const auto& [lines, place, reason] : cases)
+        EXPECT_THAT(faultOf(lines).toStdString(), AllOf(HasSubstr(place), HasSubstr(reason)));
+}
+
+TEST(Courses, TheBuiltCoursesHaveTheirCardsTypesAndCharacterFiles)
+{
+    const QString starter = outputPath("data/zi.db");
+    const QStringList starterCards = column(query(starter, "select hz from card order by id"), "hz");
+    ASSERT_THAT(starterCards, SizeIs(50));
+    EXPECT_EQ(starterCards.mid(0, 6), QStringList({"龙舟", "山谷", "虎王", "推开", "杏子", "老鼠"}));
+    const QString starterCharacters = starterCards.join("");
+    EXPECT_EQ(QSet<QChar>(starterCharacters.begin(), starterCharacters.end()).size(), 100);
+    EXPECT_EQ(query(starter, "select memid, type from packinfo"), SqliteUtil::Rows({{{"memid", 0}, {"type", 3}}}));
+
+    // Downloaded courses: type 0 first and a continuation of the starter, then one of new characters for each type.
+    const QTemporaryDir folder;
+    QString taught = starterCards.join("");
+    for (const auto& [id, type, cards] : {std::tuple(1, 0, 60), std::tuple(2, 1, 30), std::tuple(3, 2, 30)}) {
+        const QString path = unpackedDatabase(folder, id);
+        EXPECT_EQ(query(path, "select type from packinfo").value(0)["type"], type);
+        const QStringList words = column(query(path, "select hz from card order by id"), "hz");
+        ASSERT_THAT(words, SizeIs(cards));
+        const QStringList fresh = type == 0 ? words.mid(50) : words;
+        if (type == 0) {
+            EXPECT_EQ(words.mid(0, 50), starterCards);
+        }
+        for (const QChar hanzi : fresh.join(""))
+            EXPECT_FALSE(taught.contains(hanzi)) << QString(hanzi).toStdString() << " is taught twice";
+        taught += fresh.join("");
+    }
+
+    // Every course character has a video, a picture, a sound and a question whose wrong answers make no word.
+    const QStringList videos = column(query(starter, "select hz from hz_enc order by id"), "hz");
+    const SqliteUtil::Rows questions = query(outputPath("data/hz.db"), "select hz, ci, asw from hztest");
+    EXPECT_EQ(column(query(outputPath("data/hz.db"), "select hz from hzinfo order by id"), "hz").join(""), taught);
+    EXPECT_EQ(videos.join(""), taught);
+    ASSERT_EQ(questions.size(), taught.size());
+    for (const SqliteUtil::Row& question : questions) {
+        const QString hanzi = question["hz"].toString();
+        const QString word = question["ci"].toString();
+        ASSERT_TRUE(word.size() == 2 && word.contains(hanzi)) << word.toStdString();
+        for (const QChar other : question["asw"].toString())
+            EXPECT_FALSE(Dictionary::isWord(QString(word).replace(word.indexOf(hanzi) ^ 1, 1, other)))
+                << word.toStdString() << " " << QString(other).toStdString();
+    }
+}
+
+TEST(Courses, TheFinderKnowsTheCommonCharactersCommonestFirstAndEverySyllable)
+{
+    const QString path = outputPath("data/zi.db");
+    const SqliteUtil::Rows readings = query(path, "select hz, pinyin, ci from zi");
+    QStringList characters;
+    for (const SqliteUtil::Row& reading : readings) {
+        EXPECT_TRUE(reading["ci"].toString().contains(reading["hz"].toString()))
+            << reading["hz"].toString().toStdString();
+        if (!characters.contains(reading["hz"].toString()))
+            characters << reading["hz"].toString();
+    }
+    EXPECT_GE(characters.size(), Dictionary::COMMON);
+    EXPECT_EQ(characters.mid(0, 5), QStringList({"的", "一", "了", "是", "不"}));
+
+    // Each syllable that any character is read with, with its tone mark.
+    QSet<QString> toned;
+    for (const QChar hanzi : Dictionary::characters()) {
+        for (const Reading& reading : dictionary().readings(hanzi)) {
+            if (reading.syllable.tone != Syllable::NEUTRAL)
+                toned << reading.syllable.numbered() + ' ' + reading.syllable.marked();
+        }
+    }
+    const SqliteUtil::Rows listed = query(path, "select py, pinyin from py");
+    QSet<QString> syllables;
+    for (const SqliteUtil::Row& row : listed)
+        syllables << row["py"].toString() + ' ' + row["pinyin"].toString();
+    EXPECT_EQ(syllables, toned);
+}
+
+TEST(Strokes, EveryStrokeOfEveryCharacterFillsFromItsSecondPointAndHasItsName)
+{
+    const SqliteUtil::Rows rows =
+        query(outputPath("data/strokes.db"),
+              "select s.hanzi, s.strokes_nums, s.point, j.bihua, j.bs_char from strokes s join jichu j using (hanzi)");
+    ASSERT_EQ(rows.size(), Dictionary::characters().size());
+    int strokes = 0;
+    for (const SqliteUtil::Row& row : rows) {
+        const QString hanzi = row["hanzi"].toString();
+        const int count = row["strokes_nums"].toInt();
+        const QString codes = row["bs_char"].toString();
+        ASSERT_GT(count, 0) << hanzi.toStdString();
+        EXPECT_EQ(codes.size(), count) << hanzi.toStdString();
+        EXPECT_EQ(row["bihua"].toInt(), count) << hanzi.toStdString();
+        for (const QChar code : codes)
+            EXPECT_TRUE(QFile::exists(outputPath(QString("data/sound/bh/%1.mp3").arg(code)))) << hanzi.toStdString();
+
+        const QList<Stroke> shapes = strokesOf(count, row["point"].toString());
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            const auto& [outline, middle] = shapes[i];
+            ASSERT_GE(middle.size(), 2) << hanzi.toStdString();
+            // The app fills a stroke's mask from there, and a seed on the outline would fill nothing.
+            EXPECT_TRUE(outline.containsPoint(middle[1], Qt::OddEvenFill) && distanceToEdge(outline, middle[1]) > 1)
+                << hanzi.toStdString() << " stroke " << i + 1;
+        }
+        strokes += static_cast<int>(shapes.size());
+    }
+    EXPECT_GT(strokes, 36000);
+    // 山 is 竖, 竖折, 竖.
+    EXPECT_EQ(query(outputPath("data/strokes.db"), "select bs_char from jichu where hanzi = '山'").value(0)["bs_char"],
+              "fbf");
+}
+
+TEST(Licences, EveryPackageAndFontThatShipsHasItsNotice)
+{
+    const QString folder = outputPath("data/licenses/");
+    const QString index = readFile(folder + "README.txt");
+    static const QRegularExpression NOTICE(R"((?<![\w/.-])[\w.-]+\.txt)");
+    for (const QRegularExpressionMatch& notice : NOTICE.globalMatch(index)) {
+        EXPECT_TRUE(QFile::exists(folder + notice.captured())) << notice.captured().toStdString();
+    }
+    for (const SourceLine& line : readLines("scripts/data-packages.txt")) {
+        QString package = line.words().value(1); // The name, an @ and the version.
+        package[package.lastIndexOf('@')] = ' ';
+        EXPECT_TRUE(index.contains(package)) << package.toStdString();
+    }
+    for (const QString& font : findFiles(outputPath("data/fonts"), "*"))
+        EXPECT_TRUE(index.contains(QFileInfo(font).fileName())) << font.toStdString();
+    for (const QString source : {"unicode-data", "gcin-voice"})
+        EXPECT_TRUE(index.contains(source));
+}
+
+TEST(BuiltFiles, TheAppsDataStaysUnder80MB)
+{
+    qint64 bytes = 0;
+    for (const QString& file : findFiles(outputPath("data"), "*"))
+        bytes += QFileInfo(file).size();
+    EXPECT_LT(bytes, 80'000'000);
+}
+
+TEST(Dictionary, AWordOfLastResortGoesOnlyWhereThereIsNoOther)
+{
+    // Those that the package lists as well may come with it.
+    const QJsonObject package = QJsonDocument::fromJson(readFile(packagePath("words/json/modern.json"))).object();
+    QStringList lastWords = readWords("content/dictionary/last-words.txt");
+    lastWords.removeIf([&](const QString& word) { return package.contains(word); });
+    int used = 0;
+    for (const QChar hanzi : Dictionary::characters()) {
+        for (const Reading& reading : dictionary().readings(hanzi)) {
+            if (reading.words.isEmpty() || !lastWords.contains(reading.words.first()))
+                continue;
+            ++used;
+            for (const QString& word : reading.words)
+                EXPECT_TRUE(lastWords.contains(word)) << reading.words.join(' ').toStdString();
+        }
+    }
+    EXPECT_GT(used, 100);
+}
