@@ -61,39 +61,25 @@ void addCards(DatabaseWriter& database, const Course& course)
     database.addTable("packinfo", "memid INTEGER, type INTEGER, d_url TEXT", {{course.id, course.type, ""}});
 }
 
-/// The finder's tables: the readings that have a word, the commonest first, and every syllable with a tone.
-struct FinderTables {
+void addFinderTables(DatabaseWriter& database, const QList<Reading>& entries)
+{
     DatabaseWriter::Rows readings;
-    DatabaseWriter::Rows syllables;
-};
-
-FinderTables finderTables(const Dictionary& dictionary)
-{
-    FinderTables tables;
-    for (const Reading& entry : dictionary.entries())
-        tables.readings << QVariantList{entry.hanzi, entry.syllable.marked(), entry.words.first()};
     QMap<QString, QVariantList> syllables;
-    for (const QChar hanzi : Dictionary::characters()) {
-        for (const Reading& reading : dictionary.readings(hanzi)) {
-            if (reading.syllable.tone != Syllable::NEUTRAL)
-                syllables[reading.syllable.numbered()] = {reading.syllable.numbered(), reading.syllable.marked()};
-        }
+    for (const Reading& entry : entries) {
+        const QString marked = entry.syllable.marked();
+        readings << QVariantList{entry.hanzi, marked, entry.words.first()};
+        if (entry.syllable.tone != Syllable::NEUTRAL)
+            syllables[entry.syllable.numbered()] = {entry.syllable.numbered(), marked};
     }
-    tables.syllables = syllables.values();
-    return tables;
+    database.addTable("zi", "hz TEXT, pinyin TEXT, ci TEXT", readings, {"hz", "pinyin"});
+    database.addTable("py", "py TEXT, pinyin TEXT", syllables.values(), {"py"});
 }
 
-void addFinderTables(DatabaseWriter& database, const FinderTables& tables)
-{
-    database.addTable("zi", "hz TEXT, pinyin TEXT, ci TEXT", tables.readings, {"hz", "pinyin"});
-    database.addTable("py", "py TEXT, pinyin TEXT", tables.syllables, {"py"});
-}
-
-QByteArray courseDatabase(const Course& course, const QList<Character>& withVideo, const FinderTables& finder)
+QByteArray courseDatabase(const Course& course, const QList<Character>& withVideo, const QList<Reading>& entries)
 {
     DatabaseWriter database;
     addCards(database, course);
-    addFinderTables(database, finder);
+    addFinderTables(database, entries);
     DatabaseWriter::Rows videos;
     for (const Character& character : withVideo)
         videos << QVariantList{videos.size() + 1, character.hanzi, character.fileStem()};
@@ -156,10 +142,10 @@ void writeCharacterFiles(const Curriculum& curriculum, const MediaByCharacter& m
 void writeCourseFiles(const Curriculum& curriculum, const Dictionary& dictionary, const Illustrator& illustrator)
 {
     const MediaByCharacter media = makeMedia(curriculum.characters(), illustrator);
-    const FinderTables finder = finderTables(dictionary);
+    const QList<Reading> entries = dictionary.entries();
     QJsonArray catalogue;
     for (const Course& course : curriculum.courses()) {
-        if (const auto row = writeCourse(course, courseDatabase(course, curriculum.characters(), finder), media))
+        if (const auto row = writeCourse(course, courseDatabase(course, curriculum.characters(), entries), media))
             catalogue << *row;
     }
     writeFile(outputPath("www/app/drov/catalogue.json"), QJsonDocument(catalogue).toJson());
