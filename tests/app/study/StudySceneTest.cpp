@@ -205,3 +205,17 @@ TEST_F(StudySceneTest, ACourseThatCanBeNeitherFetchedNorLoadedEndsTheGridWithThe
     EXPECT_FALSE(app.isOpen<StudyScene>());
     EXPECT_FALSE(app.isOpen<WaitingDlg>());
 }
+
+TEST_F(StudySceneTest, TapsWhileTheGridOpensDoNotReachTheLearnMenuBeneath)
+{
+    openGrid();
+    app.tap("_homeBtn");
+    app.wait(1s);
+    app.tap("btn1");
+    app.waitUntil([&] { return app.shows("Zhuang"); }, 1s);
+    app.tap(QPointF(100, 650));
+    app.tap(app.centreOf(*app.find("btn1")));
+    app.wait(2s);
+    EXPECT_TRUE(app.isOpen<StudyScene>());
+    EXPECT_FALSE(app.isOpen<CardPage>());
+}
