@@ -95,3 +95,33 @@ TEST(StudyTour, Review)
     app.tap("okBtn");
     shootAfter(app, 500ms, "review-automatic");
 }
+
+TEST(StudyTour, ReviewDone)
+{
+    AppRig app;
+    app.launchToMainMenu();
+    app.openMenu(Item::Learn, "btn1");
+    app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); }, 2min);
+    app.press(Qt::Key_Escape);
+    app.waitUntil([&] { return app.isOpen<CommTsDlg>(); });
+    app.press(Qt::Key_Return);
+    app.wait(1s);
+    app.tap("card_1_1");
+    app.waitUntil([&] { return app.isOpen<CardPage>(); });
+    app.wait(1s);
+    while (BaseScene::getSceneTotals() > 1) {
+        app.press(Qt::Key_Escape);
+        app.wait(1500ms);
+    }
+
+    app.openMenu(Item::Practise, "btn");
+    app.waitUntil([&] { return app.isOpen<PracticeScene>(); });
+    app.wait(4s);
+    for (int face = 0; face < 4; ++face) {
+        app.tap("rightBtn");
+        app.wait(2s);
+    }
+    shootAfter(app, 600ms, "review-done");
+    app.waitUntil([&] { return app.isOpen<TishiDlg>(); });
+    shootAfter(app, 500ms, "review-more");
+}
