@@ -60,13 +60,18 @@ TEST(StudyTour, Card)
     app.press(Qt::Key_Escape);
     app.waitUntil([&] { return app.isOpen<CommTsDlg>(); });
     app.press(Qt::Key_Return);
-    app.wait(500ms);
+    app.wait(1s);
 
     app.tap("card_1_1");
     app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); });
     shootAfter(app, 500ms, "card-guide");
     app.press(Qt::Key_Escape);
     shootAfter(app, 1s, "card");
+    app.press(Qt::Key_Left);
+    app.press(Qt::Key_Up);
+    shootAfter(app, 300ms, "card-story-focused");
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Right);
     app.tap("lm");
     shootAfter(app, 1s, "card-story");
     app.tap("lm");
