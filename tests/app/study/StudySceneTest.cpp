@@ -219,3 +219,30 @@ TEST_F(StudySceneTest, TapsWhileTheGridOpensDoNotReachTheLearnMenuBeneath)
     EXPECT_TRUE(app.isOpen<StudyScene>());
     EXPECT_FALSE(app.isOpen<CardPage>());
 }
+
+TEST_F(StudySceneTest, AFinishedCourseIsCelebratedOnceAVisit)
+{
+    goFree();
+    openGrid();
+    for (int card = 1; card <= CardInfo::total(); ++card)
+        RecordInfo::getInstance().addCardStudyInfo(card, CardInfo::info(card)->hz);
+    const auto closingACard = [&] {
+        app.tap("card_1_1");
+        awaitCard();
+        tones();
+        closeCard();
+        const bool isCelebrated = tones().contains("xyx011");
+        EXPECT_EQ(app.texts().contains("哇，这个课程你全都学完了，太棒了！"), isCelebrated);
+        if (isOnTop<CommTsDlg>())
+            app.press(Qt::Key_Return);
+        app.wait(500ms);
+        return isCelebrated;
+    };
+    EXPECT_TRUE(closingACard());
+    EXPECT_FALSE(closingACard());
+
+    app.tap("_homeBtn");
+    app.wait(1s);
+    openGrid();
+    EXPECT_TRUE(closingACard()) << "a new visit";
+}
