@@ -246,3 +246,24 @@ TEST_F(StudySceneTest, AFinishedCourseIsCelebratedOnceAVisit)
     openGrid();
     EXPECT_TRUE(closingACard()) << "a new visit";
 }
+
+TEST_F(StudySceneTest, AnotherCourseIsChosenByKeysAndFetched)
+{
+    openGrid();
+    const CourseRow first = *RecordInfo::getInstance().getCurCourse();
+    const QString firstCard = CardInfo::info(1)->hz;
+    app.swipe({-1, 0});
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+        app.press(key);
+    app.waitUntil([&] { return !app.isOpen<WaitingDlg>() && !app.isOpen<CourseSelectDialog>(); }, 2min);
+
+    const CourseRow second = *RecordInfo::getInstance().getCurCourse();
+    EXPECT_NE(second.id, first.id);
+    EXPECT_TRUE(AppFile::isExistCourse(second.id));
+    EXPECT_TRUE(app.isOpen<StudyScene>());
+    EXPECT_THAT(app.texts(), Contains(QString("%1-%2字").arg(second.fullTitle()).arg(second.hzcnt)));
+    EXPECT_EQ(pageShown(), 1);
+    const QString newCard = CardInfo::info(1)->hz;
+    EXPECT_NE(newCard, firstCard);
+    EXPECT_THAT(app.texts(), Contains(newCard.left(1))) << "the grid shows the new deck";
+}
