@@ -29,6 +29,19 @@ TEST(StudyTour, Downloading)
     shootAfter(app, 500ms, "downloading");
 }
 
+TEST(StudyTour, CourseOffered)
+{
+    AppRig app;
+    app.launchToMainMenu();
+    app.server.setFault("upload/course/", LocalServer::Fault::Error);
+    app.openMenu(Item::Learn);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        app.press(Qt::Key_Return);
+        app.wait(1s);
+    }
+    shootAfter(app, 500ms, "course-offered");
+}
+
 TEST(StudyTour, Grid)
 {
     AppRig app;
