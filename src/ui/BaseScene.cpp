@@ -71,7 +71,10 @@ BaseScene::~BaseScene()
 bool BaseScene::startScene()
 {
     setScale(Global::__scaleX, Global::__scaleY);
-    return popUpScene(Global::__uic.get());
+    const bool isStarted = popUpScene(Global::__uic.get());
+    // A toast that a screen shows just before it opens another must not vanish beneath it.
+    Global::raiseAlert();
+    return isStarted;
 }
 
 bool BaseScene::popUpScene(Node* parent)

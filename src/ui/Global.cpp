@@ -140,6 +140,12 @@ void Global::alertCancel()
         toast->removeFromParent();
 }
 
+void Global::raiseAlert()
+{
+    if (const auto& toast = perRun<ToastState>().shown; toast && __uic && toast->parent() == __uic.get())
+        __uic->addChild(toast);
+}
+
 void Global::runKeyEvent(Key keyCode)
 {
     runKeyEvent(keyCode, Keyboard::Down);

@@ -102,6 +102,8 @@ public:
     /// It replaces the toast before it, whose `endCb` is never called.
     static void alert(const QString& str, Millis times = 3000ms, const Callback<>& endCb = {});
     static void alertCancel();
+    /// Puts a toast that is showing back above everything on the UI root.
+    static void raiseAlert();
 
     /// Sends a key as if it came from the remote: down and up, or only the one event.
     static void runKeyEvent(Key keyCode);

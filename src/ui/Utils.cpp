@@ -117,7 +117,9 @@ void Utils::playZhuang(Node& mc, const Callback<>& playCompleteFunc)
     const auto transition = makeSymbol("Zhuang");
     transition->setName("Zhuang");
     transition->setScale(Global::__scaleX, Global::__scaleY);
-    transition->setPointerMode(PointerMode::Ignored);
+    // Outside the growing circle the screen beneath still shows, and a tap there would reach it.
+    transition->setPointerMode(PointerMode::Whole);
+    transition->add<Node>()->graphics().fillRect(QRectF(0, 0, Global::WIDTH, Global::HEIGHT), rgb(0, 0));
     mc.parent()->addChild(transition);
     mc.setMask(transition->child("zhezhao"));
 

@@ -140,7 +140,16 @@ TEST_F(MainRoadJourney, ByKeysAlone)
     await<GuideMcDlg>();
     press({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Right, Qt::Key_Return});
     EXPECT_TRUE(app.isOpen<CardPage>());
-    press({Qt::Key_Escape, Qt::Key_Return});
+    press({Qt::Key_Escape, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return});
+    EXPECT_THAT(app.playing().filter("/story/"), SizeIs(1)) << "the story plays";
+    press({Qt::Key_Return, Qt::Key_Down});
+    app.takeSounds();
+    app.press(Qt::Key_Return);
+    app.wait(300ms);
+    EXPECT_TRUE(Global::cardAutoPlay);
+    EXPECT_THAT(app.takeSounds(), Contains("bytes")) << "the card reads itself";
+    press({Qt::Key_Escape, Qt::Key_Right, Qt::Key_Return});
+    EXPECT_FALSE(Global::cardAutoPlay);
     EXPECT_TRUE(app.isOpen<VideoTV>());
     while (app.isOpen<StudyScene>() && !app.hasQuit() && app.clock().elapsed() < 2min)
         press({Qt::Key_Escape});

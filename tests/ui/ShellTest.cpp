@@ -117,6 +117,15 @@ TEST(Toast, SitsAtTheBottomAndAReplacedOneNeverReportsItsEnd)
     EXPECT_FALSE(app.shows("toast"));
 }
 
+TEST(Toast, StaysAboveAScreenThatOpensWhileItShows)
+{
+    AppRig app;
+    app.launchToStartScreen();
+    Global::alert("一");
+    app.open<CommTsDlg>("二");
+    EXPECT_EQ(Global::__uic->children().back()->name(), "toast");
+}
+
 TEST(DeviceId, ComesFromWhereEachSystemKeepsIt)
 {
     struct Case {

@@ -28,6 +28,25 @@ struct Watched {
     int _startCardCount = 0;
 };
 
+/// Where an arrow leads from each control, by their places on the page: the story and automatic-study
+/// buttons on the left, the two characters with their stroke-order buttons, the sentence below them and the
+/// next button on the right.
+struct Neighbours {
+    int left, right, up, down;
+};
+constexpr int NONE = -1;
+// In the order of CardPage::Item.
+constexpr std::array<Neighbours, 8> NEIGHBOURS{{
+    {NONE, 1, 7, NONE}, // automatic study
+    {0, 5, NONE, 4},    // character 1
+    {5, 6, NONE, 4},    // character 2
+    {6, NONE, NONE, 4}, // next card
+    {0, 3, 1, NONE},    // sentence
+    {1, 2, NONE, 4},    // stroke order 1
+    {2, 3, NONE, 4},    // stroke order 2
+    {NONE, 1, NONE, 0}, // story
+}};
+
 } // namespace
 
 void CardPage::load()
@@ -51,7 +70,7 @@ void CardPage::completeHandler()
     const auto part = [this](const char* path) { return _rootMC->child<Clip>(path); };
     _story = part("lm")->add<CardStory>(*part("lm"));
     _controls = {part("autoBtn"), part("font1/ziBtn"), part("font2/ziBtn"), _nextBtn,
-                 part("juzi"),    part("strokes1"),    part("strokes2")};
+                 part("juzi"),    part("strokes1"),    part("strokes2"),    part("lm")};
 
     onPointer(Pointer::Down, [this](const PointerEvent& e) { mouseDown(e); });
     onPointer(Pointer::Up, [this](const PointerEvent& e) { mouseUp(e); });
@@ -109,6 +128,12 @@ void CardPage::keyHandle(const KeyEvent& e)
         return;
     if (e.pressed(Key::Enter) && _item == Item::AutoStudy) {
         control(Item::AutoStudy)->stopAt(AUTO_PRESSED);
+    } else if (e.released(Key::Enter) && _item == Item::Story) {
+        // As a touch on the button: it does not end automatic study.
+        if (_story->isPlaying())
+            _story->stopCardStory();
+        else
+            _story->DownloadCardStory();
     } else if (e.released(Key::Enter)) {
         _story->stopCardStory();
         quitAutoStudy();
@@ -118,7 +143,27 @@ void CardPage::keyHandle(const KeyEvent& e)
             quitAutoStudy();
         else
             endScene();
+    } else if (e.isUp()) {
+        moveItem(e.keyCode);
     }
+}
+
+void CardPage::moveItem(Key arrow)
+{
+    const Neighbours& way = NEIGHBOURS.at(static_cast<int>(_item));
+    int next = NONE;
+    if (arrow == Key::Left)
+        next = way.left;
+    else if (arrow == Key::Right)
+        next = way.right;
+    else if (arrow == Key::Up)
+        next = way.up;
+    else if (arrow == Key::Down)
+        next = way.down;
+    if (next == NONE)
+        return;
+    SoundPlayer::playEffect("select");
+    setItem(static_cast<Item>(next));
 }
 
 void CardPage::setItem(Item item)
@@ -150,6 +195,8 @@ void CardPage::act()
     case Item::Strokes2:
         gotoStrokesPage(_item == Item::Strokes1 ? 0 : 1);
         break;
+    case Item::Story:
+        break; // Before automatic study could end: see keyHandle.
     }
 }
 
@@ -178,8 +225,6 @@ void CardPage::mouseUp(const PointerEvent& e)
     } else if (touched != _controls.end()) {
         setItem(static_cast<Item>(touched - _controls.begin()));
         Global::runKeyEvent(Key::Enter, Keyboard::Up);
-    } else if (e.targetName() == "lm") {
-        _story->DownloadCardStory();
     } else if (const auto side = _sheet->sideOf(*e.target)) {
         if (e.targetName() == "imge")
             _sheet->showPicture(*side, !_sheet->isPictureShown(*side));

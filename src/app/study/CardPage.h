@@ -20,15 +20,16 @@ protected:
     void tishiHandler(int count) override;
 
 private:
-    /// What Enter acts on. A touch makes its control the current item and sends Enter.
-    enum class Item { AutoStudy, Video1, Video2, NextCard, Sentence, Strokes1, Strokes2 };
-    static constexpr int ITEMS = 7;
+    /// What Enter acts on. A touch makes its control the current item and sends Enter; the arrows move it.
+    enum class Item { AutoStudy, Video1, Video2, NextCard, Sentence, Strokes1, Strokes2, Story };
+    static constexpr int ITEMS = 8;
 
     void openCard();
     void initCardInfo();
     void gotoNextCard();
 
     void setItem(Item item);
+    void moveItem(Key arrow);
     void act();
     void mouseDown(const PointerEvent& e);
     void mouseUp(const PointerEvent& e);

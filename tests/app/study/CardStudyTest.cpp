@@ -1,0 +1,126 @@
+#include "app/study/CardPage.h"
+#include "app/study/PracticeScene.h"
+#include "app/study/StudyScene.h"
+#include "support/AppRig.h"
+#include "ui/dialog/CommTsDlg.h"
+#include "ui/dialog/GuideMcDlg.h"
+#include "ui/dialog/TishiDlg.h"
+#include "ui/dialog/WaitingDlg.h"
+#include "utils/store/CardInfo.h"
+#include "utils/web/UserInfo.h"
+
+using namespace testing;
+using Item = MenuCarousel::Item;
+
+namespace {
+
+struct CardStudyTest : Test {
+    void SetUp() override
+    {
+        app.launchToMainMenu();
+        app.openMenu(Item::Learn, "btn1");
+        app.waitUntil([&] { return !app.isOpen<WaitingDlg>() && app.isOpen<StudyScene>(); }, 2min);
+        app.wait(1s);
+        while (!isOnTop<StudyScene>()) {
+            app.press(Qt::Key_Escape);
+            app.wait(500ms);
+        }
+    }
+    template <class Scene>
+    static bool isOnTop()
+    {
+        const auto scenes = BaseScene::listedScenes();
+        return !scenes.empty() && std::dynamic_pointer_cast<Scene>(scenes.back()) != nullptr;
+    }
+    void openCard(const char* cell)
+    {
+        app.tap(cell);
+        app.waitUntil([&] { return app.isOpen<CardPage>(); });
+        app.wait(500ms);
+        if (isOnTop<GuideMcDlg>())
+            app.press(Qt::Key_Escape);
+        app.takeToasts();
+    }
+
+    AppRig app;
+};
+
+} // namespace
+
+TEST_F(CardStudyTest, TheNextButtonGoesNoFurtherThanTheOpenCards)
+{
+    openCard("card_2_1");
+    ASSERT_EQ(Global::__curCardId, 6);
+    app.tap("_nextBtn");
+    EXPECT_FALSE(app.isOpen<CardPage>()) << "card 7 opens tomorrow";
+
+    Global::__userInfo->_lockmode = 1;
+    openCard("card_2_1");
+    app.takeRequests();
+    app.tap("_nextBtn");
+    EXPECT_EQ(Global::__curCardId, 7);
+    EXPECT_THAT(app.takeRequests(), Contains("SetCardStudyRec"));
+    EXPECT_THAT(CardInfo::getStudyCard(), Contains(7));
+
+    Global::__curCardId = CardInfo::total();
+    app.tap("_nextBtn");
+    app.waitUntil([&] { return app.isOpen<TishiDlg>(); });
+    EXPECT_THAT(app.texts(), Contains("前面还有新卡片没有学习哦，去学习吧！"));
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.isOpen<CardPage>());
+}
+
+TEST_F(CardStudyTest, BackFirstEndsAutomaticStudyAndOnlyThenThePage)
+{
+    openCard("card_1_1");
+    app.tap("autoBtn");
+    EXPECT_TRUE(Global::cardAutoPlay);
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::AUTOSTUDY));
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(Global::cardAutoPlay);
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::QUITAUTOSTUDY));
+    EXPECT_TRUE(app.isOpen<CardPage>());
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.isOpen<CardPage>());
+}
+
+TEST_F(CardStudyTest, AStoryIsFetchedOnceAndTheCardIsRecordedAtEveryShowing)
+{
+    openCard("card_1_1");
+    app.tap("lm");
+    app.wait(1s);
+    EXPECT_THAT(app.playing().filter("/story/"), SizeIs(1));
+    app.press(Qt::Key_Escape);
+
+    app.takeRequests();
+    openCard("card_1_1");
+    app.wait(1s);
+    EXPECT_EQ(app.find<Clip>("lm")->currentFrame(), 2);
+    app.tap("lm");
+    EXPECT_THAT(app.playing().filter("/story/"), SizeIs(1));
+    app.settle();
+    app.press(Qt::Key_Escape);
+    const QStringList requests = app.takeRequests();
+    EXPECT_THAT(requests, Not(Contains("GetCardStory"))) << "the story is on the device";
+    EXPECT_THAT(requests, Contains("SetCardStudyRec"));
+    EXPECT_THAT(app.takeToasts(), IsEmpty()) << "nothing to wait for";
+}
+
+TEST_F(CardStudyTest, TheReviewHintsAtTheVeryFirstFace)
+{
+    app.press(Qt::Key_Escape);
+    app.wait(1s);
+    app.press(Qt::Key_Escape);
+    app.wait(1s);
+    app.openMenu(Item::Practise, "btn");
+    app.waitUntil([&] { return app.isOpen<PracticeScene>(); });
+    app.wait(3s);
+    EXPECT_FALSE(app.shows("leftBtn"));
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(app.texts().contains("已经是第一张了，请按下一个。"));
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    app.wait(1s);
+    EXPECT_TRUE(app.shows("leftBtn"));
+}
