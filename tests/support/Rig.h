@@ -20,6 +20,8 @@ public:
         QDateTime now{QDate(2026, 3, 10), QTime(9, 0)};
         Accelerometer::Source accelerometer = Accelerometer::Source::Absent;
         Locator::Source locator = Locator::Source::Absent;
+        /// A home folder that outlives the rig; empty for a temporary one.
+        QString home;
     };
 
     Rig() : Rig(Options{}) {}
@@ -29,7 +31,7 @@ public:
     Clock& clock() { return _clock; }
     Stage& stage() { return _runtime->stage(); }
     Window& window() { return _runtime->window(); }
-    QString home() const { return _home.path(); }
+    QString home() const { return _options.home.isEmpty() ? _home.path() : _options.home; }
     /// For callbacks that the test itself owns.
     Owner& owner() { return _owner; }
 
@@ -103,7 +105,11 @@ protected:
     /// Ends the run and begins another with the same home folder and clock.
     void restartRuntime();
     void endRuntime();
-    void replaceHome() { _home = QTemporaryDir(); }
+    void replaceHome()
+    {
+        _home = QTemporaryDir();
+        _options.home.clear();
+    }
 
 private:
     Ref<Node> search(const QString& path);

@@ -196,7 +196,7 @@ TEST(Courses, TheBuiltCoursesHaveTheirCardsTypesAndCharacterFiles)
     }
 }
 
-TEST(Courses, TheFinderKnowsTheCommonCharactersCommonestFirstAndEverySyllable)
+TEST(Courses, TheFinderKnowsTheCommonCharactersCommonestFirstAndTheirSyllables)
 {
     const QString path = outputPath("data/zi.db");
     const SqliteUtil::Rows readings = query(path, "select hz, pinyin, ci from zi");
@@ -210,13 +210,11 @@ TEST(Courses, TheFinderKnowsTheCommonCharactersCommonestFirstAndEverySyllable)
     EXPECT_GE(characters.size(), Dictionary::COMMON);
     EXPECT_EQ(characters.mid(0, 5), QStringList({"的", "一", "了", "是", "不"}));
 
-    // Each syllable that any character is read with, with its tone mark.
+    // Each toned syllable that finds a character, with its tone mark, and no other: a key leads somewhere.
     QSet<QString> toned;
-    for (const QChar hanzi : Dictionary::characters()) {
-        for (const Reading& reading : dictionary().readings(hanzi)) {
-            if (reading.syllable.tone != Syllable::NEUTRAL)
-                toned << reading.syllable.numbered() + ' ' + reading.syllable.marked();
-        }
+    for (const Reading& reading : dictionary().entries()) {
+        if (reading.syllable.tone != Syllable::NEUTRAL)
+            toned << reading.syllable.numbered() + ' ' + reading.syllable.marked();
     }
     const SqliteUtil::Rows listed = query(path, "select py, pinyin from py");
     QSet<QString> syllables;
