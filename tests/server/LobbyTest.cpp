@@ -8,6 +8,7 @@
 #include "support/Rig.h"
 
 #include <QJsonArray>
+#include <QTcpSocket>
 
 #include <list>
 
@@ -189,6 +190,26 @@ TEST(MatchServer, NamesAPlayerAsItIntroducedItselfInEitherLobbyAndNeverByItsAcco
     EXPECT_EQ(agreements[known]["oppoentname"], "小朋友");
     const QString accountName = server.accounts().find(server::Accounts::By::Id, stranger)->value("name").toString();
     EXPECT_NE(agreements[known]["oppoentname"].toString(), accountName);
+}
+
+TEST(MatchServer, ABadFrameClosesOnlyItsOwnConnection)
+{
+    Rig rig;
+    LocalServer server;
+    SocketClient child({30'001, [] { return QString(); }});
+    bool isPaired = false;
+    rig.owner().listen(child, SocketEvent::PK_RESPONSE, [&] { isPaired = true; });
+    child.connect("127.0.0.1", server.matchPort(0));
+    QTcpSocket rogue;
+    rogue.connectToHost("127.0.0.1", server.matchPort(0));
+    rig.waitUntil([&] { return child.isConnect() && rogue.state() == QAbstractSocket::ConnectedState; });
+
+    rogue.write(R"(VOHEAD0002{})"
+                "GET / HTTP/1.1\r\n\r\n");
+    rig.waitUntil([&] { return rogue.state() == QAbstractSocket::UnconnectedState; });
+    child.pkReady();
+    rig.waitUntil([&] { return isPaired; });
+    EXPECT_TRUE(child.isConnect());
 }
 
 TEST(MatchCharacters, AreSixDifferentOnesThatBothKnowFirst)
