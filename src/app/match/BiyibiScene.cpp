@@ -180,7 +180,7 @@ void BiyibiScene::listenToServer()
     listen(*_socket, SocketEvent::USER_REJOINED,
            [this](const SocketEvent& e) { onRejoined(e._data["ip"].toString()); });
     listen(*_socket, SocketEvent::PK_CANCEL, [] {
-        Global::alert(_opponentName + " 已经退出了PK");
+        Global::alert(shownOpponentName() + " 已经退出了PK");
         SoundPlayer::playEffect("user_left");
         _opponentId = NO_OPPONENT;
     });
