@@ -7,14 +7,26 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int TICKS_PER_SECOND = 60;
+constexpr qint64 FRAME_BUDGET_NS = 1'000'000'000 / TICKS_PER_SECOND;
+
+/// The time that this thread has run, which other work on the machine does not lengthen.
+qint64 threadNanoseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+}
 
 /// One iteration is a sixtieth of a second of a match at 1920 by 1080, painted; it has 16.7 ms.
-/// `act` plays, and is called every half second.
+/// `act` plays, and is called every half second. The slowest frame is told in wall time and in this thread's
+/// time, since a busy machine stretches the first.
 void playAndPaint(benchmark::State& state, int type, const std::function<void(ScriptedMatch&, int)>& act)
 {
     ScriptedMatch app(type, {.size = {1920, 1080}});
@@ -23,16 +35,23 @@ void playAndPaint(benchmark::State& state, int type, const std::function<void(Sc
     app.picture();
 
     qint64 slowest = 0;
+    qint64 slowestInThread = 0;
+    int overBudget = 0;
     for (int tick = 0; [[maybe_unused]] const auto iteration : state) {
         QElapsedTimer stopwatch;
         stopwatch.start();
+        const qint64 started = threadNanoseconds();
         if (++tick % (TICKS_PER_SECOND / 2) == 0)
             act(app, tick / (TICKS_PER_SECOND / 2));
         app.clock().advance(Clock::TICK);
         app.picture();
         slowest = std::max(slowest, stopwatch.nsecsElapsed());
+        slowestInThread = std::max(slowestInThread, threadNanoseconds() - started);
+        overBudget += stopwatch.nsecsElapsed() > FRAME_BUDGET_NS ? 1 : 0;
     }
     state.counters["slowest_ms"] = static_cast<double>(slowest) / 1e6;
+    state.counters["slowest_thread_ms"] = static_cast<double>(slowestInThread) / 1e6;
+    state.counters["frames_over_16ms"] = overBudget;
 }
 
 void CardMatchFrame(benchmark::State& state)
