@@ -10,7 +10,7 @@ Server::Server(Options options)
       _http([this](const Request& request, QTcpSocket& socket) {
           return _options.filter && _options.filter(request, socket) ? std::nullopt : std::optional(respond(request));
       }),
-      _matches{MatchListener(directory()), MatchListener(directory())}
+      _matches{MatchListener(directory(), introductions()), MatchListener(directory(), introductions())}
 {}
 
 QString Server::start()
@@ -37,12 +37,20 @@ QString Server::start()
     return {};
 }
 
+/// The account's name is half of what signs in on another device, so another child never sees it.
 Lobby::Directory Server::directory()
 {
     return [this](int id) {
+        if (const auto known = _introduced.find(id); known != _introduced.end())
+            return known->second;
         const auto account = _accounts.find(Accounts::By::Id, id).value_or(Accounts::Account());
-        return Profile{id, account.value("name", "小朋友").toString(), account.value("defheadid", 1).toInt()};
+        return Profile{id, "小朋友", account.value("defheadid", 1).toInt()};
     };
+}
+
+Lobby::Introductions Server::introductions()
+{
+    return [this](const Profile& profile) { _introduced[profile.id] = {profile.id, profile.name, profile.head}; };
 }
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "server/web/WebSite.h"
 
 #include <array>
+#include <map>
 
 namespace server {
 
@@ -37,11 +38,14 @@ public:
 
 private:
     Lobby::Directory directory();
+    Lobby::Introductions introductions();
 
     Options _options;
     Accounts _accounts;
     WebSite _site;
     HttpListener _http;
+    /// The names and heads that players have given in either lobby, since the server started.
+    std::map<int, Profile> _introduced;
     std::array<MatchListener, 2> _matches;
 };
 

@@ -125,6 +125,8 @@ void Lobby::join(Player& player, const QJsonObject& data)
     player.profile.geohash = info["locationCode"].toString().left(LONGEST_GEOHASH);
     player.studied = info["studyedhz"].toString();
     player.isNearby = true;
+    if (_introduce)
+        _introduce(player.profile);
     player.waiting.cancel(); // The app stops waiting when it opens the list, but does not say so.
     tellNearby(player, "user joined", describe(player.profile));
 }

@@ -25,10 +25,14 @@ protected:
 /// The players of one kind of match: who is nearby, who waits, who has challenged whom, and who plays whom.
 class Lobby {
 public:
-    /// Gives an account's name and head picture, for a player who has not introduced itself.
+    /// Gives the name and head picture of a player who has not introduced itself in this lobby.
     using Directory = std::function<Profile(int id)>;
+    /// Hears of each player who introduces itself, so that the other lobby may know it too.
+    using Introductions = std::function<void(const Profile&)>;
 
-    explicit Lobby(Directory directory) : _directory(std::move(directory)) {}
+    explicit Lobby(Directory directory, Introductions introduce = {})
+        : _directory(std::move(directory)), _introduce(std::move(introduce))
+    {}
 
     /// A message that makes no sense is passed over.
     void receive(Peer& peer, const QString& type, const QJsonObject& data);
@@ -73,6 +77,7 @@ private:
     Player* rivalOf(const Player& player);
 
     Directory _directory;
+    Introductions _introduce;
     std::map<int, Player> _players;
 };
 

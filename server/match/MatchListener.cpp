@@ -43,7 +43,8 @@ private:
     FrameReader _frames;
 };
 
-MatchListener::MatchListener(Lobby::Directory directory) : _lobby(std::move(directory))
+MatchListener::MatchListener(Lobby::Directory directory, Lobby::Introductions introduce)
+    : _lobby(std::move(directory), std::move(introduce))
 {
     _server.setListenBacklogSize(BACKLOG);
     QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {

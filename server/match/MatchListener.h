@@ -11,7 +11,7 @@ namespace server {
 /// Carries one lobby's messages over TCP. A connection that sends a bad frame, or stops reading, is closed.
 class MatchListener {
 public:
-    explicit MatchListener(Lobby::Directory directory);
+    explicit MatchListener(Lobby::Directory directory, Lobby::Introductions introduce = {});
     ~MatchListener();
 
     /// Port 0 picks a free one. False when the port cannot be had.

@@ -1,5 +1,7 @@
 #include "entity/BiyibiResultInfo.h"
 
+#include "base/Json.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ bool holds(const QList<HzCountInfo>& infos, const QString& hz)
 
 int amount(const QJsonValue& value)
 {
-    return std::max(0, value.toInt());
+    return std::max(0, json::toInt(value));
 }
 
 QString timeText(int times)

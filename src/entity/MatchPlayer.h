@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Json.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -11,9 +13,12 @@ struct MatchPlayer {
 
     static MatchPlayer fromJson(const QJsonObject& player)
     {
-        return {player["userid"].toInt(), player["username"].toString(), player["headimgid"].toInt(),
+        return {json::toInt(player["userid"]), json::toText(player["username"]), json::toInt(player["headimgid"], 1),
                 player["locationCode"].toString()};
     }
+
+    /// A player without an id cannot be challenged, and is not listed.
+    bool isKnown() const { return userid > 0; }
 
     int userid = 0;
     QString username;

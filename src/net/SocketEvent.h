@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "platform/core/Events.h"
 
 #include <QJsonObject>
@@ -27,7 +28,7 @@ struct SocketEvent : Event {
     static constexpr Type IS_PKING{"is pking"};
 
     /// The other player; 0 when the message names none.
-    int oppoentid() const { return _data["oppoentid"].toInt(); }
+    int oppoentid() const { return json::toInt(_data["oppoentid"]); }
 
     QJsonObject _data;
 };

@@ -1,10 +1,16 @@
 #include "server/match/Lobby.h"
 
+#include "net/SocketClient.h"
+
 #include "server/match/FrameReader.h"
 #include "server/match/MatchCharacters.h"
+#include "support/LocalServer.h"
 #include "support/Rig.h"
 
 #include <QJsonArray>
+#include <QTcpSocket>
+
+#include <list>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -156,6 +162,54 @@ TEST_F(ServerLobby, ASecondConnectionTakesOverAnAccount)
     lobby.drop(a);
     rig.wait(6s);
     EXPECT_EQ(again.last["isok"], 1);
+}
+
+TEST(MatchServer, NamesAPlayerAsItIntroducedItselfInEitherLobbyAndNeverByItsAccount)
+{
+    Rig rig;
+    LocalServer server;
+    const int known = server.accounts().create("secret1")->value("id").toInt();
+    const int stranger = server.accounts().create("secret2")->value("id").toInt();
+    std::map<int, QJsonObject> agreements;
+    std::list<SocketClient> clients;
+    const auto connect = [&](int id, int kind) -> SocketClient& {
+        SocketClient& client = clients.emplace_back(SocketClient::Speaker{id, [] { return QString(); }});
+        rig.owner().listen(client, SocketEvent::PK_RESPONSE,
+                           [&agreements, id](const SocketEvent& e) { agreements[id] = e._data; });
+        client.connect("127.0.0.1", server.matchPort(kind));
+        rig.waitUntil([&] { return client.isConnect(); });
+        return client;
+    };
+
+    connect(known, 0).userJoined("安安", {{"headimgid", 4}});
+    connect(known, 1).pkReady();
+    connect(stranger, 1).pkReady();
+    rig.waitUntil([&] { return agreements.size() == 2; });
+    EXPECT_EQ(agreements[stranger]["oppoentname"], "安安");
+    EXPECT_EQ(agreements[stranger]["headimgid"], 4);
+    EXPECT_EQ(agreements[known]["oppoentname"], "小朋友");
+    const QString accountName = server.accounts().find(server::Accounts::By::Id, stranger)->value("name").toString();
+    EXPECT_NE(agreements[known]["oppoentname"].toString(), accountName);
+}
+
+TEST(MatchServer, ABadFrameClosesOnlyItsOwnConnection)
+{
+    Rig rig;
+    LocalServer server;
+    SocketClient child({30'001, [] { return QString(); }});
+    bool isPaired = false;
+    rig.owner().listen(child, SocketEvent::PK_RESPONSE, [&] { isPaired = true; });
+    child.connect("127.0.0.1", server.matchPort(0));
+    QTcpSocket rogue;
+    rogue.connectToHost("127.0.0.1", server.matchPort(0));
+    rig.waitUntil([&] { return child.isConnect() && rogue.state() == QAbstractSocket::ConnectedState; });
+
+    rogue.write(R"(VOHEAD0002{})"
+                "GET / HTTP/1.1\r\n\r\n");
+    rig.waitUntil([&] { return rogue.state() == QAbstractSocket::UnconnectedState; });
+    child.pkReady();
+    rig.waitUntil([&] { return isPaired; });
+    EXPECT_TRUE(child.isConnect());
 }
 
 TEST(MatchCharacters, AreSixDifferentOnesThatBothKnowFirst)

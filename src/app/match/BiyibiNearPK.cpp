@@ -98,10 +98,14 @@ void BiyibiNearPK::listenToServer()
     listen(*_socket, SocketEvent::GET_NEAR_USER,
            [this](const SocketEvent& e) { onNearUsers(e._data["userlist"].toArray()); });
     listen(*_socket, SocketEvent::USER_JOINED, [this](const SocketEvent& e) {
-        _userlist.insert(MatchPlayer::fromJson(e._data), _locationCode);
-        initNears();
+        if (const MatchPlayer player = MatchPlayer::fromJson(e._data);
+            player.isKnown() && player.userid != _socket->userid()) {
+            _userlist.insert(player, _locationCode);
+            initNears();
+        }
     });
-    listen(*_socket, SocketEvent::USER_LEFT, [this](const SocketEvent& e) { onUserLeft(e._data["userid"].toInt()); });
+    listen(*_socket, SocketEvent::USER_LEFT,
+           [this](const SocketEvent& e) { onUserLeft(json::toInt(e._data["userid"])); });
     listen(*_socket, SocketEvent::IS_PKING,
            [this](const SocketEvent& e) { onNoAnswer(e.oppoentid(), " 正在PK中，等一会再挑战他/她吧"); });
     listen(*_socket, SocketEvent::PK_REQUEST_TIME_OUT,
@@ -111,8 +115,10 @@ void BiyibiNearPK::listenToServer()
 void BiyibiNearPK::onNearUsers(const QJsonArray& userlist)
 {
     QList<MatchPlayer> players;
-    for (const QJsonValue player : userlist)
-        players << MatchPlayer::fromJson(player.toObject());
+    for (const QJsonValue value : userlist) {
+        if (const MatchPlayer player = MatchPlayer::fromJson(value.toObject()); player.isKnown())
+            players << player;
+    }
     _userlist.assign(players);
     _userlist.remove(_socket->userid());
     _mc->child<Clip>("circle_mc")->stopAt(AT_REST);

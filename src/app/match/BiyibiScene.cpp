@@ -180,7 +180,7 @@ void BiyibiScene::listenToServer()
     listen(*_socket, SocketEvent::USER_REJOINED,
            [this](const SocketEvent& e) { onRejoined(e._data["ip"].toString()); });
     listen(*_socket, SocketEvent::PK_CANCEL, [] {
-        Global::alert(_opponentName + " 已经退出了PK");
+        Global::alert(shownOpponentName() + " 已经退出了PK");
         SoundPlayer::playEffect("user_left");
         _opponentId = NO_OPPONENT;
     });
@@ -214,20 +214,20 @@ void BiyibiScene::onRequestCancel(int oppoentid)
 void BiyibiScene::onResponse(const SocketEvent& e)
 {
     // A late answer to another challenge must neither start a second match nor change this one's characters.
-    const bool isok = e._data["isok"].toInt() == 1;
+    const bool isok = json::toInt(e._data["isok"]) == 1;
     if (isok && isPking())
         return;
     if (isok)
         _pkStudyHz = e._data["pkhz"].toString();
 
-    const QString name = e._data["oppoentname"].toString();
+    const QString name = json::toText(e._data["oppoentname"]);
     if (const auto nearby = getScene<BiyibiNearPK>()) {
         nearby->pkResponse(e.oppoentid(), isok);
     } else if (isok) {
         _challenges->closeFor(e.oppoentid());
         _isMatching = false;
         stopTishi();
-        startMatch(_socket, {e.oppoentid(), name, e._data["headimgid"].toInt()});
+        startMatch(_socket, {e.oppoentid(), name, json::toInt(e._data["headimgid"], 1)});
     } else {
         showRefusal(name.isEmpty() ? _opponentName : name);
     }

@@ -23,6 +23,8 @@ public:
     explicit BiyibiScene(int type);
 
     static bool isCardMatch() { return _type == CARD_MATCH; }
+    /// "对方" once the name has been lost with the connection.
+    static QString shownOpponentName() { return _opponentName.isEmpty() ? "对方" : _opponentName; }
     /// Leads into a match against that player, in place of any result screen.
     static void startMatch(const Ref<SocketClient>& socket, const MatchPlayer& opponent);
     static void showRefusal(const QString& name);

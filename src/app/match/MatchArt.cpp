@@ -30,5 +30,5 @@ void MatchArt::showPlayers(const Node& parent, const QString& ownHead, const QSt
 void MatchArt::showNames(const Node& parent, const QString& ownField, const QString& opponentField)
 {
     showText(parent, ownField, Global::__userInfo->_nickname);
-    showText(parent, opponentField, BiyibiScene::_opponentName);
+    showText(parent, opponentField, BiyibiScene::shownOpponentName());
 }

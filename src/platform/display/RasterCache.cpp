@@ -47,9 +47,22 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 {
     const QTransform& place = item.transform;
     const double rung = ladderScale(place);
-    const QTransform shape = item.isInMotion ? QTransform::fromScale(rung, rung)
-                                             : QTransform(place.m11(), place.m12(), place.m21(), place.m22(), 0, 0);
-    const Raster* raster = item.artwork->isWorthCaching() ? rasterOf(*item.artwork, shape) : nullptr;
+    // A drawing made in code gets a bitmap only while it is translucent, so that its shapes fade as one, and a fade
+    // does not paint it afresh on every frame. The bitmap keeps the fraction of a pixel at which it stands.
+    const bool isDrawing = !item.artwork->isWorthCaching();
+    if (isDrawing && (item.alpha == 1 || item.artwork->isRectangle())) {
+        paintDirectly(painter, item, Artwork::Ink::Colour);
+        return;
+    }
+    QPoint offset(qRound(place.dx()), qRound(place.dy()));
+    QTransform shape = item.isInMotion ? QTransform::fromScale(rung, rung)
+                                       : QTransform(place.m11(), place.m12(), place.m21(), place.m22(), 0, 0);
+    if (isDrawing) {
+        offset = QPoint(qFloor(place.dx()), qFloor(place.dy()));
+        shape = QTransform(place.m11(), place.m12(), place.m21(), place.m22(), place.dx() - offset.x(),
+                           place.dy() - offset.y());
+    }
+    const Raster* raster = rasterOf(*item.artwork, shape);
     if (!raster) {
         paintDirectly(painter, item, Artwork::Ink::Colour);
         return;
@@ -64,14 +77,15 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setWorldTransform(base);
     } else {
-        painter.drawImage(raster->origin + QPoint(qRound(place.dx()), qRound(place.dy())), raster->image);
+        painter.drawImage(raster->origin + offset, raster->image);
     }
 }
 
 const RasterCache::Raster* RasterCache::rasterOf(const Artwork& artwork, const QTransform& shape)
 {
     const Key key{artwork.id(),
-                  {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22())}};
+                  {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22()),
+                   quantised(shape.dx()), quantised(shape.dy())}};
     if (const Raster* known = _rasters.object(key))
         return known;
 

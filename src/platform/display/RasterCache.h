@@ -10,6 +10,7 @@
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
+/// A drawing made in code is painted afresh, unless it is translucent.
 class RasterCache {
 public:
     /// Sizes the cache for a screen of that many pixels, and empties it.
@@ -21,7 +22,7 @@ public:
 private:
     struct Key {
         quint64 artworkId;
-        std::array<int, 4> matrix;
+        std::array<int, 6> matrix;
 
         bool operator==(const Key&) const = default;
         friend size_t qHash(const Key& key, size_t seed)

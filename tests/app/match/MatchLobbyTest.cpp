@@ -183,8 +183,11 @@ TEST_F(MatchLobby, SurvivesMessagesWithMissingAndMistypedMembers)
         app.say(type);
     }
     app.say("user joined", app.player(ANNA, "乐乐", "?", 99));
+    app.say("user joined", {{"userid", "20002"}, {"username", 7}});
     EXPECT_EQ(app.textOf("user_mc1/username"), "乐乐");
     EXPECT_EQ(app.find<Clip>("user_mc1/headimg")->currentFrame(), 1);
+    EXPECT_EQ(app.textOf("user_mc2/username"), "7");
+    EXPECT_FALSE(app.shows("user_mc3")) << "a player without an id is not listed";
     app.say("user rejoined", {{"ip", "10.0.0.7"}});
     EXPECT_THAT(app.texts(), Contains("您的账号已经在IP:10.0.0.7登录"));
 }

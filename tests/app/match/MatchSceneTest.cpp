@@ -185,6 +185,7 @@ TEST_F(CardMatch, TheServerMayGoAwayInAnyScene)
         app.hangUp();
         app.playMatch();
         EXPECT_EQ(app.textOf("opponent_times"), "80:00");
+        EXPECT_EQ(app.textOf("right_name"), "对方") << "the name went with the connection";
         app.tap("back");
         app.tap("pk_random");
         EXPECT_THAT(app.heard(), ElementsAre("pk ready -1"));
