@@ -188,6 +188,13 @@ TEST(Transition, LeavesNothingBehindWhenItsPageEndsEarly)
     }
     app.wait(2s);
     EXPECT_EQ(completed, 1);
+
+    const auto detached = make<BaseScene>();
+    Utils::playZhuang(*detached, detached->owned([&] { ++completed; }));
+    EXPECT_EQ(completed, 1) << "not inside the call";
+    app.wait(100ms);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(app.shows("Zhuang"));
 }
 
 TEST(Shake, IsAJoltFollowedByCalmAndThenCoolsDown)
