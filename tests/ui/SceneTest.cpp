@@ -211,3 +211,16 @@ TEST_F(Scenes, TheWaitingBoxSwallowsInputAndOnlyChangesItsTitle)
     WaitingDlg::hide();
     EXPECT_EQ(keyHolder(), "page");
 }
+
+TEST(SceneSnapshot, IsAsSharpAsTheSceneItReplaces)
+{
+    AppRig app(AppRig::Options{.size = {1920, 1080}});
+    app.launchToStartScreen();
+    const auto old = app.open<BaseScene>();
+    old->graphics().fillRect(QRectF(0, 0, 640, 720), Qt::blue);
+    old->graphics().fillRect(QRectF(640, 0, 640, 720), Qt::red);
+    ASSERT_TRUE(make<BaseScene>()->startSceneAndFinish(old.get()));
+    const QImage& screen = app.picture();
+    EXPECT_EQ(screen.pixelColor(959, 500), Qt::blue);
+    EXPECT_EQ(screen.pixelColor(960, 500), Qt::red);
+}
