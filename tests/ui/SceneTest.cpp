@@ -1,6 +1,7 @@
 #include "support/AppRig.h"
 #include "ui/dialog/AlertDlg.h"
 #include "ui/dialog/CommTsDlg.h"
+#include "ui/dialog/GuideMcDlg.h"
 #include "ui/dialog/ProgressDlg.h"
 #include "ui/dialog/TishiDlg.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -159,6 +160,13 @@ TEST_F(Scenes, TouchAndKeysGiveDialogsTheSameResults)
     EXPECT_EQ(prompt([&] { app.press(Qt::Key_Right); }), "true");
     EXPECT_EQ(prompt([&] { app.swipe({-1, 0}); }), "open");
     EXPECT_EQ(prompt([&] { app.tap(QPointF(640, 360)); }), "false");
+
+    const auto guide = [&](const std::function<void()>& act) {
+        return resultOf(app.open<GuideMcDlg>(GuideMcDlg::Type::CardGrid), act);
+    };
+    EXPECT_EQ(guide([&] { app.tap(QPointF(640, 360)); }), "none");
+    EXPECT_EQ(guide([&] { app.press(Qt::Key_Return); }), "none");
+    EXPECT_EQ(guide([&] { app.press(Qt::Key_Right); }), "open");
 }
 
 TEST_F(Scenes, PanelDialogsReportTheirButtons)
