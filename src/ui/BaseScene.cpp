@@ -118,7 +118,8 @@ void BaseScene::release(Farewell farewell)
     const bool wasShown = std::exchange(_state, State::Ended) == State::Shown;
     _farewell = farewell;
     unlist();
-    Owner::retire();
+    // Its own callbacks first; those of its children end with them below.
+    Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     for (const auto& scene : listedScenes()) {
         if (contains(*scene))
