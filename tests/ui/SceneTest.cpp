@@ -88,6 +88,14 @@ TEST_F(Scenes, KeysStayWithTheLatestWhateverTheOrderOfEnding)
     EXPECT_FALSE(c->endScene());
     make<ProbeScene>("never shown", log);
     EXPECT_EQ(keyHolder(), "a");
+
+    const auto first = make<ProbeScene>("first", log);
+    const auto second = make<ProbeScene>("second", log);
+    second->startScene();
+    first->startScene();
+    EXPECT_EQ(keyHolder(), "second");
+    second->endScene();
+    EXPECT_EQ(keyHolder(), "first");
 }
 
 TEST_F(Scenes, ADialogGoesQuietlyWithTheSceneThatItIsIn)
