@@ -115,6 +115,11 @@ TEST(Toast, SitsAtTheBottomAndAReplacedOneNeverReportsItsEnd)
     app.wait(200ms);
     EXPECT_THAT(ended, ElementsAre("second"));
     EXPECT_FALSE(app.shows("toast"));
+
+    Global::alert({}, 1s, app.owner().owned([&] { ended << "empty"; }));
+    EXPECT_FALSE(app.shows("toast"));
+    app.wait(1100ms);
+    EXPECT_THAT(ended, ElementsAre("second", "empty"));
 }
 
 TEST(DeviceId, ComesFromWhereEachSystemKeepsIt)
