@@ -210,11 +210,8 @@ TEST_F(Scenes, PanelDialogsReportTheirButtons)
     EXPECT_THAT(app.texts(), Contains("50/200KB"));
     EXPECT_NEAR(app.find("bar")->width(), 130, 1);
     app.tap(BACKDROP);
-    app.press(Qt::Key_Left);
     app.tap("ok");
-    app.open<ProgressDlg>(note());
-    app.press(Qt::Key_Return);
-    EXPECT_THAT(results, ElementsAre(0, 0));
+    EXPECT_THAT(results, ElementsAre(0));
     EXPECT_EQ(BaseScene::getSceneTotals(), 1);
 }
 

@@ -4,6 +4,9 @@
 
 namespace {
 
+/// The ring lies within the button, clear of the panel's rounded corners, which would cut it off.
+constexpr QMarginsF RING_INSET(28, 12, 28, 12);
+
 const char* buttonName(int result)
 {
     return result == AlertDlg::RESULT_YES ? "yes" : "no";
@@ -53,7 +56,9 @@ void AlertDlg::keyHandle(const KeyEvent& e)
 void AlertDlg::ring(int result)
 {
     _focused = result;
-    ringButton(*_focusRing, *_panel->child(buttonName(result)));
+    Node& button = *_panel->child(buttonName(result));
+    const QRectF inside = button.localBounds() - RING_INSET;
+    _focusRing->surround(button, inside, inside.height() / 2);
 }
 
 void AlertDlg::clickBg()

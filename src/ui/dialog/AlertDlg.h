@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialog/PanelDlg.h"
+#include "ui/widget/FocusRing.h"
 
 /// A question in HTML with two answers. The result function is called after the dialog has ended.
 /// A remote moves a ring between the answers and gives the ringed one with Enter.

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr quint32 RULE_COLOR = 0x808080;
-/// The ring lies within the button, clear of the panel's rounded corners, which would cut it off.
-constexpr QMarginsF RING_INSET(28, 12, 28, 12);
 
 } // namespace
 
@@ -73,10 +71,4 @@ Ref<Node> PanelDlg::addPanel(const QString& title, const std::vector<Button>& bu
         panel->setMask(outline);
     }
     return panel;
-}
-
-void PanelDlg::ringButton(FocusRing& ring, Node& button)
-{
-    const QRectF inside = button.localBounds() - RING_INSET;
-    ring.surround(button, inside, inside.height() / 2);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/dialog/BaseDialog.h"
-#include "ui/widget/FocusRing.h"
 
 /// What the question and the progress dialog share: a plain panel with a title and a row of buttons.
 /// Set the fields between construction and showing.
@@ -30,9 +29,6 @@ protected:
 
     /// Builds the panel with its upper part centred on the stage.
     Ref<Node> addPanel(const QString& title, const std::vector<Button>& buttons);
-
-    /// Shows the remote's focus on one of the buttons.
-    static void ringButton(FocusRing& ring, Node& button);
 
     /// The height of the panel above the buttons.
     int upperHeight() const { return _dlgHeight - BTN_HEIGHT; }

@@ -36,15 +36,6 @@ void ProgressDlg::load()
     panel->addChild(_counter);
 
     listen(*this, CustomEvent::UPDATE_PROGRESS, [this] { updateProgress(); });
-
-    ringButton(*make<FocusRing>(), *panel->child("ok"));
-}
-
-void ProgressDlg::keyHandle(const KeyEvent& e)
-{
-    BaseDialog::keyHandle(e);
-    if (e.released(Key::Enter) && _bar)
-        confirm();
 }
 
 void ProgressDlg::clickBg()

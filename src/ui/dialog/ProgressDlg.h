@@ -3,7 +3,6 @@
 #include "ui/dialog/PanelDlg.h"
 
 /// The progress of a download. Its owner sets `_curPos` and `_totalPos`, then dispatches "update_progress" on it.
-/// Its one button has the remote's focus: Enter presses it.
 class ProgressDlg : public PanelDlg {
 public:
     /// Reported after the dialog has ended.
@@ -20,8 +19,6 @@ public:
     /// In bytes. With an unknown total the bar stays empty.
     double _curPos = 0;
     double _totalPos = 0;
-
-    void keyHandle(const KeyEvent& e) override;
 
 protected:
     void load() override;
