@@ -188,20 +188,6 @@ TEST_F(Scenes, PanelDialogsReportTheirButtons)
     }
     EXPECT_THAT(std::exchange(results, {}), ElementsAre(0, 1, 2));
 
-    // The remote rings one answer at a time; without a cancel, BACK changes nothing.
-    for (const auto& keys : std::vector<std::vector<Qt::Key>>{{Qt::Key_Return},
-                                                              {Qt::Key_Right, Qt::Key_Return},
-                                                              {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return},
-                                                              {Qt::Key_Escape, Qt::Key_Right, Qt::Key_Return}}) {
-        const auto dialog = app.open<AlertDlg>("好吗？", note());
-        dialog->_bCancel = keys.front() != Qt::Key_Escape;
-        for (const Qt::Key key : keys) {
-            EXPECT_TRUE(app.shows("focusRing"));
-            app.press(key);
-        }
-    }
-    EXPECT_THAT(std::exchange(results, {}), ElementsAre(0, 1, 0, 1));
-
     const auto progress = app.open<ProgressDlg>(note());
     progress->_bCancel = false;
     progress->_curPos = 1024 * 50 + 1000;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "ui/dialog/PanelDlg.h"
-#include "ui/widget/FocusRing.h"
 
 /// A question in HTML with two answers. The result function is called after the dialog has ended.
-/// A remote moves a ring between the answers and gives the ringed one with Enter.
 class AlertDlg : public PanelDlg {
 public:
     static constexpr int RESULT_YES = 0;
@@ -19,19 +17,13 @@ public:
     QString _noStr = "取消";
     int _strSize = 28;
 
-    void keyHandle(const KeyEvent& e) override;
-
 protected:
     void load() override;
     void clickBg() override;
 
 private:
     void answer(int result);
-    void ring(int result);
 
     QString _str;
     Callback<int> _resultCb;
-    Ref<Node> _panel;
-    Ref<FocusRing> _focusRing;
-    int _focused = RESULT_YES;
 };

@@ -3,7 +3,7 @@
 #include "ui/dialog/BaseDialog.h"
 
 /// What the question and the progress dialog share: a plain panel with a title and a row of buttons.
-/// Set the fields between construction and showing.
+/// Set the fields between construction and showing. These dialogs ignore keys.
 class PanelDlg : public BaseDialog {
 public:
     static constexpr int BTN_HEIGHT = 60;
