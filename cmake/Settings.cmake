@@ -48,7 +48,7 @@ endfunction()
 
 # A program that users run: the release build puts it beside data/ and www/.
 function(drov_program target)
-  if(NOT DROV_SANITIZE)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DROV_SANITIZE)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DROV_BIN})
   endif()
   target_compile_definitions(${target} PRIVATE DROV_VERSION="${PROJECT_VERSION}")

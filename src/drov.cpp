@@ -203,7 +203,8 @@ void drov::studyModeCheck()
 
 void drov::exitApp()
 {
-    Owner::retire();
+    // Its own listeners and timers only: the children are released below, in their order.
+    Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     // The window can be closed on any screen, and each open one has its usage to record.
     BaseScene::gotoHome();

@@ -29,14 +29,16 @@ void showSnapshotOf(const Node& scene)
 {
     if (!_startBg || !Global::__uic)
         return;
+    // At the screen's resolution, so that the picture stays as sharp as the scene was.
+    const QSize size(qRound(Global::WIDTH * Global::__scaleX), qRound(Global::HEIGHT * Global::__scaleY));
     QImage picture = _startBg->image();
-    if (picture.isNull()) {
-        picture = QImage(Global::WIDTH, Global::HEIGHT, QImage::Format_RGB32);
+    if (picture.size() != size) {
+        picture = QImage(size, QImage::Format_RGB32);
         picture.fill(Qt::white);
     }
-    scene.drawInto(picture);
+    scene.drawInto(picture, QTransform::fromScale(Global::__scaleX, Global::__scaleY));
     _startBg->setImage(picture);
-    _startBg->setScale(Global::__scaleX, Global::__scaleY);
+    _startBg->setScale(1);
     if (!_startBg->parent())
         Global::__uic->addChild(_startBg);
 }
@@ -119,7 +121,8 @@ void BaseScene::release(Farewell farewell)
     const bool wasShown = std::exchange(_state, State::Ended) == State::Shown;
     _farewell = farewell;
     unlist();
-    Owner::retire();
+    // Its own callbacks first; those of its children end with them below.
+    Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     for (const auto& scene : listedScenes()) {
         if (contains(*scene))

@@ -125,7 +125,8 @@ void Global::alert(const QString& str, Millis times, const Callback<>& endCb)
     alertCancel();
     auto& state = perRun<ToastState>();
     state.shown = make<Toast>(str);
-    if (__uic)
+    // Without a text there is nothing to read, and an empty box would look broken; it still takes its time.
+    if (__uic && !str.isEmpty())
         __uic->addChild(state.shown);
     // By its own reference, because `endCb` may already have shown the next toast.
     state.timer = state.after(times, [toast = state.shown, endCb] {

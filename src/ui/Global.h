@@ -99,7 +99,7 @@ public:
     // Toast, keys and fields.
 
     /// Shows a line of text at the bottom of the screen, then calls `endCb`.
-    /// It replaces the toast before it, whose `endCb` is never called.
+    /// It replaces the toast before it, whose `endCb` is never called. An empty text shows nothing.
     static void alert(const QString& str, Millis times = 3000ms, const Callback<>& endCb = {});
     static void alertCancel();
     /// Puts a toast that is showing back above everything on the UI root.

@@ -114,6 +114,11 @@ Ref<TishiBox> Utils::tishi()
 
 void Utils::playZhuang(Node& mc, const Callback<>& playCompleteFunc)
 {
+    // A page that is not on the display has nothing to open onto; it goes on as after the transition.
+    if (!mc.parent()) {
+        mc.post([playCompleteFunc] { playCompleteFunc(); });
+        return;
+    }
     const auto transition = makeSymbol("Zhuang");
     transition->setName("Zhuang");
     transition->setScale(Global::__scaleX, Global::__scaleY);

@@ -3,6 +3,7 @@
 #include "ui/Utils.h"
 #include "ui/dialog/AlertDlg.h"
 #include "ui/dialog/CommTsDlg.h"
+#include "ui/dialog/GuideMcDlg.h"
 #include "ui/dialog/ProgressDlg.h"
 #include "ui/dialog/TishiDlg.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -53,4 +54,35 @@ TEST(ShellTour, Dialogs)
     Utils::addTishi(main, "请点击红色按钮。");
     app.waitFrames(20);
     app.shoot("shell-hint");
+}
+
+TEST(ShellTour, CornerButtonsAndTransition)
+{
+    AppRig app;
+    app.launchToStartScreen();
+    struct Page : BaseScene {
+        using BaseScene::showBtn;
+    };
+    const auto page = app.open<Page>();
+    page->setBackground(0xFFF8E7);
+    page->showBtn(true, true, true);
+    app.shoot("shell-corner-buttons");
+
+    Utils::playZhuang(*page);
+    app.waitFrames(8);
+    app.shoot("shell-transition");
+}
+
+TEST(ShellTour, GuidePictures)
+{
+    AppRig app;
+    app.launchToStartScreen();
+    for (const auto& [type, name] : {std::pair(GuideMcDlg::Type::CardPage, "card-page"),
+                                     {GuideMcDlg::Type::Video, "video"},
+                                     {GuideMcDlg::Type::CardGrid, "card-grid"}}) {
+        const auto dialog = app.open<GuideMcDlg>(type);
+        app.waitFrames(10);
+        app.shoot(QString("shell-guide-") + name);
+        dialog->endScene();
+    }
 }

@@ -1,6 +1,7 @@
 #include "support/AppRig.h"
 #include "ui/dialog/AlertDlg.h"
 #include "ui/dialog/CommTsDlg.h"
+#include "ui/dialog/GuideMcDlg.h"
 #include "ui/dialog/ProgressDlg.h"
 #include "ui/dialog/TishiDlg.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -87,6 +88,14 @@ TEST_F(Scenes, KeysStayWithTheLatestWhateverTheOrderOfEnding)
     EXPECT_FALSE(c->endScene());
     make<ProbeScene>("never shown", log);
     EXPECT_EQ(keyHolder(), "a");
+
+    const auto first = make<ProbeScene>("first", log);
+    const auto second = make<ProbeScene>("second", log);
+    second->startScene();
+    first->startScene();
+    EXPECT_EQ(keyHolder(), "second");
+    second->endScene();
+    EXPECT_EQ(keyHolder(), "first");
 }
 
 TEST_F(Scenes, ADialogGoesQuietlyWithTheSceneThatItIsIn)
@@ -159,6 +168,13 @@ TEST_F(Scenes, TouchAndKeysGiveDialogsTheSameResults)
     EXPECT_EQ(prompt([&] { app.press(Qt::Key_Right); }), "true");
     EXPECT_EQ(prompt([&] { app.swipe({-1, 0}); }), "open");
     EXPECT_EQ(prompt([&] { app.tap(QPointF(640, 360)); }), "false");
+
+    const auto guide = [&](const std::function<void()>& act) {
+        return resultOf(app.open<GuideMcDlg>(GuideMcDlg::Type::CardGrid), act);
+    };
+    EXPECT_EQ(guide([&] { app.tap(QPointF(640, 360)); }), "none");
+    EXPECT_EQ(guide([&] { app.press(Qt::Key_Return); }), "none");
+    EXPECT_EQ(guide([&] { app.press(Qt::Key_Right); }), "open");
 }
 
 TEST_F(Scenes, PanelDialogsReportTheirButtons)
@@ -229,4 +245,17 @@ TEST_F(Scenes, TheWaitingBoxSwallowsInputAndOnlyChangesItsTitle)
     WaitingDlg::hide();
     WaitingDlg::hide();
     EXPECT_EQ(keyHolder(), "page");
+}
+
+TEST(SceneSnapshot, IsAsSharpAsTheSceneItReplaces)
+{
+    AppRig app(AppRig::Options{.size = {1920, 1080}});
+    app.launchToStartScreen();
+    const auto old = app.open<BaseScene>();
+    old->graphics().fillRect(QRectF(0, 0, 640, 720), Qt::blue);
+    old->graphics().fillRect(QRectF(640, 0, 640, 720), Qt::red);
+    ASSERT_TRUE(make<BaseScene>()->startSceneAndFinish(old.get()));
+    const QImage& screen = app.picture();
+    EXPECT_EQ(screen.pixelColor(959, 500), Qt::blue);
+    EXPECT_EQ(screen.pixelColor(960, 500), Qt::red);
 }

@@ -115,6 +115,11 @@ TEST(Toast, SitsAtTheBottomAndAReplacedOneNeverReportsItsEnd)
     app.wait(200ms);
     EXPECT_THAT(ended, ElementsAre("second"));
     EXPECT_FALSE(app.shows("toast"));
+
+    Global::alert({}, 1s, app.owner().owned([&] { ended << "empty"; }));
+    EXPECT_FALSE(app.shows("toast"));
+    app.wait(1100ms);
+    EXPECT_THAT(ended, ElementsAre("second", "empty"));
 }
 
 TEST(Toast, StaysAboveAScreenThatOpensWhileItShows)
@@ -197,6 +202,13 @@ TEST(Transition, LeavesNothingBehindWhenItsPageEndsEarly)
     }
     app.wait(2s);
     EXPECT_EQ(completed, 1);
+
+    const auto detached = make<BaseScene>();
+    Utils::playZhuang(*detached, detached->owned([&] { ++completed; }));
+    EXPECT_EQ(completed, 1) << "not inside the call";
+    app.wait(100ms);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(app.shows("Zhuang"));
 }
 
 TEST(Shake, IsAJoltFollowedByCalmAndThenCoolsDown)
@@ -239,4 +251,49 @@ TEST(Guides, ReportOnceWhetherPlayedOrSwitchedOff)
     EXPECT_FALSE(play());
     page->endScene();
     EXPECT_EQ(ends, 2);
+}
+
+TEST(RepeatLogin, OnePollWhoseFirstAskingIsAMinuteAfterTheLastStart)
+{
+    AppRig app({.system = "windows"});
+    app.launchToMainMenu();
+    const auto polls = [&](Millis time) {
+        app.takeRequests();
+        app.wait(time);
+        return app.takeRequests().count("GetRepeatLogin");
+    };
+    EXPECT_EQ(polls(30s), 0);
+    Global::repeatStart();
+    Global::repeatStart();
+    EXPECT_EQ(polls(59s), 0);
+    EXPECT_EQ(polls(2s), 1);
+    EXPECT_EQ(polls(60s), 1);
+    Global::repeatStop();
+    EXPECT_EQ(polls(3min), 0);
+}
+
+TEST(LearningPath, IsStoredAndShowsOnlyWhileOn)
+{
+    const Rig rig;
+    Global::start({});
+    Global::_lujingMode = {1, 5, 9, 11, 14};
+    Global::_isLujingMode = false;
+    const auto visible = [] {
+        QList<int> indexes;
+        for (int index = 0; index < 20; ++index) {
+            if (Global::isLujingVisible(index))
+                indexes << index;
+        }
+        return indexes;
+    };
+    EXPECT_THAT(visible(), IsEmpty());
+    Global::_isLujingMode = true;
+    EXPECT_THAT(visible(), ElementsAre(0, 4, 8, 10, 13));
+
+    Global::saveLujingMode();
+    Global::_lujingMode = {2};
+    Global::_isLujingMode = false;
+    Global::initLujingMode();
+    EXPECT_THAT(Global::_lujingMode, ElementsAre(1, 5, 9, 11, 14));
+    EXPECT_TRUE(Global::_isLujingMode);
 }

@@ -53,7 +53,7 @@ private:
         Time due;
         Beat order;
         quint64 serial;
-        auto operator<=>(const Slot&) const = default;
+        auto operator<=>(const Slot&) const = default; // NOLINT(modernize-use-nullptr): the check misreads it.
     };
     struct Timer {
         Time period; ///< Zero for a single shot.

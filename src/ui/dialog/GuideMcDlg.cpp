@@ -16,6 +16,7 @@ void GuideMcDlg::load()
 void GuideMcDlg::keyHandle(const KeyEvent& e)
 {
     BaseDialog::keyHandle(e);
-    if (e.released(Key::Back))
+    // Enter presses the picture's one button.
+    if (e.released(Key::Back) || e.released(Key::Enter))
         endScene();
 }

@@ -2,7 +2,7 @@
 
 #include "ui/dialog/BaseDialog.h"
 
-/// A still picture that explains a screen, until BACK or a tap anywhere.
+/// A still picture that explains a screen, until BACK, Enter or a tap anywhere.
 class GuideMcDlg : public BaseDialog {
 public:
     /// The frames of the symbol `GuideMc`.
