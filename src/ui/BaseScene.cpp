@@ -86,6 +86,8 @@ bool BaseScene::popUpScene(Node* parent)
         return false;
     _state = State::Shown;
     _self = ref<BaseScene>();
+    // By its type's name as the compiler gives it, so that a test can tell which screens it has seen.
+    trace("scene", typeid(*this).name());
     load();
     return true;
 }

@@ -6,7 +6,9 @@
 // It prints the screens that were reached and those that were not, and ends with "N passed, N failed",
 // one count per seed.
 
+#include "app/match/BiyibiScene.h"
 #include "common/Tool.h"
+#include "net/SocketClient.h"
 #include "support/AppRig.h"
 #include "support/TestProcess.h"
 
@@ -33,15 +35,22 @@ struct Settings {
     int checkEvery = 500;
 };
 
+/// How long a spell of play lasts in which the child only taps, in events.
+constexpr int ABSORBED_EVENTS = 300;
+
 /// Presses of BACK that any screen must give way to, with a second between them, before the way home counts as shut.
 constexpr int MOST_BACKS_HOME = 40;
 
-QString className(const BaseScene& scene)
+QString demangled(const QByteArray& mangled)
 {
-    const char* mangled = typeid(scene).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 ? QString(name.get()) : QString(mangled);
+}
+
+QString className(const BaseScene& scene)
+{
+    return demangled(typeid(scene).name());
 }
 
 /// Every class of scene that the app can show: those that derive from a scene and have no classes of their own below
@@ -139,10 +148,24 @@ private:
         AppRig& app = *_app;
         if (app.hasQuit()) {
             _lastAction = "launch";
+            _otherChild.reset(); // It belongs to the run that has ended.
             app.launch();
             return;
         }
+        // Now and then the child is absorbed for a while, and only taps what is on the screen, as in a game.
+        if (_absorbed > 0) {
+            --_absorbed;
+            if (between(1, 10) == 1)
+                step("wait", [&] { app.wait(std::chrono::milliseconds(between(30, 1500))); });
+            else
+                tapSomething();
+            return;
+        }
+        if (!_otherChild && app.isOpen<BiyibiScene>() && between(1, 20) == 1)
+            return anotherChildIsReady();
         const int roll = between(1, 1000);
+        if (roll <= 5)
+            _absorbed = ABSORBED_EVENTS;
         if (roll <= 450)
             tapSomething();
         else if (roll <= 550)
@@ -196,8 +219,9 @@ private:
         if (!node.isVisible() || node.alpha() == 0 || node.pointerMode() == PointerMode::Ignored)
             return;
         for (const auto& child : node.children()) {
-            if (child->isVisible() && child->alpha() > 0 && !child->name().isEmpty() &&
-                (child->pointerMode() == PointerMode::Button || child->pointerMode() == PointerMode::Whole))
+            const bool isButton = child->pointerMode() == PointerMode::Button ||
+                                  (child->pointerMode() == PointerMode::Whole && !child->name().isEmpty());
+            if (child->isVisible() && child->alpha() > 0 && isButton)
                 targets.push_back(child);
             collectTargets(*child, targets);
         }
@@ -261,10 +285,23 @@ private:
             _recent.removeFirst();
     }
 
+    /// A child elsewhere waits in the same lobby for a match, and then never ends it, so that our child waits.
+    void anotherChildIsReady()
+    {
+        constexpr int OTHER_CHILD = 77'777;
+        _lastAction = "another child is ready";
+        _otherChild.emplace(SocketClient::Speaker{OTHER_CHILD, [] { return QString("龙舟山谷虎王推开"); }});
+        _otherChild->connect("127.0.0.1", _app->server.matchPort(BiyibiScene::_type));
+        _app->settle();
+        if (_otherChild->isConnect())
+            _otherChild->pkReady();
+    }
+
+    /// Every screen shown since the last call, even one that came and went within a single event.
     void note(std::set<QString>& reached)
     {
-        for (const auto& scene : BaseScene::listedScenes())
-            reached.insert(className(*scene));
+        for (const QString& mangled : _app->journal().take("scene"))
+            reached.insert(demangled(mangled.toLatin1()));
     }
 
     /// With the server well again, BACK leads to the main scene, or out of the app.
@@ -303,7 +340,9 @@ private:
     Settings _settings;
     std::mt19937 _random;
     std::optional<AppRig> _app;
+    std::optional<SocketClient> _otherChild;
     int _event = 0;
+    int _absorbed = 0;
     QString _lastAction;
     QStringList _recent;
     std::vector<std::optional<long>> _memory;
