@@ -30,7 +30,11 @@ fetch_data_packages() {
         say "Fetching $package"
         mkdir -p build/packages
         scratch=$(mktemp -d "$PWD/build/packages/.fetch.XXXXXX")
-        (cd "$scratch" && npm pack --silent --ignore-scripts "$package" >/dev/null </dev/null)
+        if ! (cd "$scratch" && npm pack --silent --ignore-scripts "$package" >/dev/null </dev/null); then
+            rm -rf "$scratch"
+            say "$package could not be fetched from the npm registry; 'npm pack $package' tells why."
+            return 1
+        fi
         if [ "$(sha256sum "$scratch"/*.tgz | cut -d' ' -f1)" != "$checksum" ]; then
             rm -rf "$scratch"
             say "$package does not have the pinned checksum."

@@ -53,7 +53,7 @@ TEST(StudyTour, Grid)
     shootAfter(app, 300ms, "grid-new-cards");
     app.press(Qt::Key_Return);
     app.press(Qt::Key_Right);
-    shootAfter(app, 300ms, "grid");
+    shootAfter(app, 3s, "grid");
     app.tap("card_2_3");
     shootAfter(app, 300ms, "grid-tomorrow");
     app.press(Qt::Key_Return);
@@ -79,7 +79,7 @@ TEST(StudyTour, Card)
     app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); });
     shootAfter(app, 500ms, "card-guide");
     app.press(Qt::Key_Escape);
-    shootAfter(app, 1s, "card");
+    shootAfter(app, 4s, "card");
     app.press(Qt::Key_Left);
     app.press(Qt::Key_Up);
     shootAfter(app, 300ms, "card-story-focused");
