@@ -25,11 +25,20 @@
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/CourseSelectDialog.h"
 #include "ui/dialog/GuideMcDlg.h"
+#include "ui/dialog/account/BirthdaySetDlg.h"
+#include "ui/dialog/account/EmailSetDlg.h"
+#include "ui/dialog/account/FeedBackDlg.h"
 #include "ui/dialog/account/ForgetPasswdDlg.h"
+#include "ui/dialog/account/HeadSetDlg.h"
+#include "ui/dialog/account/LogoutDlg.h"
 #include "ui/dialog/account/NicknameSetDlg.h"
+#include "ui/dialog/account/PasswdSetDlg.h"
+#include "ui/dialog/account/PhoneSetDlg.h"
 #include "ui/dialog/account/SignInDlg.h"
+#include "ui/dialog/account/UserSetDlg.h"
 #include "utils/helpers/OnOffUtil.h"
 #include "utils/sound/SoundPlayer.h"
+#include "utils/web/UserInfo.h"
 
 using Item = MenuCarousel::Item;
 
@@ -47,8 +56,10 @@ struct Screen {
     const char* name;
     std::function<void(AppRig&)> open;
     std::vector<Button> buttons;
-    /// Buttons whose play is a journey of its own elsewhere.
+    /// Buttons whose play is a journey of its own elsewhere, or which open the system's browser.
     QStringList playedElsewhere;
+    /// The system of the device, as the option --system.
+    QString system = {};
 
     friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 };
@@ -139,8 +150,38 @@ std::vector<Button> cardButtons()
     return buttons;
 }
 
+constexpr int ACCOUNT_TAB = 1;
+
+/// The user centre on one of its tabs, on the system that opens it without the parents' gate.
+std::function<void(AppRig&)> userCentre(int tab)
+{
+    return [tab](AppRig& app) {
+        app.launchToMainMenu();
+        app.open<UserPage>();
+        app.waitUntil([&] { return app.shows("userBar"); });
+        if (tab != ACCOUNT_TAB)
+            app.tap("user" + QString::number(tab));
+        passGuides(app);
+    };
+}
+
+std::function<bool(AppRig&)> onTab(int tab)
+{
+    return [tab](AppRig& app) { return app.find<Clip>("user" + QString::number(tab))->currentFrame() == 2; };
+}
+
+std::function<bool(AppRig&)> onPage(const QString& pages, int page)
+{
+    return [pages, page](AppRig& app) { return app.find<Clip>(pages)->currentFrame() == page; };
+}
+
+std::function<bool(AppRig&)> studyTime(int mode)
+{
+    return [mode](AppRig&) { return Global::__userInfo->_studymode == mode; };
+}
+
 /// The message list's page counter reads "page/pages".
-bool onPage(AppRig& app, int page)
+bool onListPage(AppRig& app, int page)
 {
     return !app.texts().filter(QRegularExpression(QString("^%1/\\d+$").arg(page))).isEmpty();
 }
@@ -221,9 +262,9 @@ const Screen SCREENS[] = {
       {"news01", "a message", opened<NewsContent>},
       {"news02", "a message", opened<NewsContent>},
       {"news03", "a message", opened<NewsContent>},
-      {"upPageBtn", "the first page still", [](AppRig& app) { return onPage(app, 1); }},
+      {"upPageBtn", "the first page still", [](AppRig& app) { return onListPage(app, 1); }},
       // The server's three messages fill one page, which is the last as well.
-      {"downPageBtn", "the last page still", [](AppRig& app) { return onPage(app, 1); }}}},
+      {"downPageBtn", "the last page still", [](AppRig& app) { return onListPage(app, 1); }}}},
     {"Calendar",
      fromMenuBar("calendar_btn"),
      {{"earlier", "the day before",
@@ -329,6 +370,64 @@ const Screen SCREENS[] = {
      {{"back", "the lobby", [](AppRig& app) { return closed<BiyibiNearPK>(app) && opened<BiyibiScene>(app); }}},
      // Challenging a player nearby is a match journey of its own.
      {"user_mc1", "user_mc2", "user_mc3", "user_mc4", "user_mc5", "user_mc6"}},
+    {"UserCentre",
+     userCentre(ACCOUNT_TAB),
+     {{"_headPhoto", "the head pictures", opened<HeadSetDlg>},
+      {"userName", "the account name", opened<UserSetDlg>},
+      {"userPassword", "the password", opened<PasswdSetDlg>},
+      {"userBirthday", "the birthday", opened<BirthdaySetDlg>},
+      {"userEmail", "the e-mail address", opened<EmailSetDlg>},
+      {"userPhone", "the phone", opened<PhoneSetDlg>},
+      {"userNumBtn", "the log-out question", opened<LogoutDlg>},
+      {"feedback_mc", "the feedback", opened<FeedBackDlg>},
+      {"studyTime1", "no limit to the study time", studyTime(0)},
+      {"studyTime2", "the first limit", studyTime(1)},
+      {"studyTime3", "the second limit", studyTime(2)},
+      {"studyTime4", "the third limit", studyTime(3)},
+      {"studyTime5", "the fourth limit", studyTime(4)},
+      {"mode1", "paced study", [](AppRig&) { return Global::__userInfo->_lockmode == 0; }},
+      {"mode2", "free study", [](AppRig&) { return Global::__userInfo->_lockmode == 1; }},
+      {"guide_btn", "the guides off",
+       [](AppRig& app) { return !OnOffUtil::isGuideOn() && toasted(app, "已关闭引导"); }},
+      {"clrbuf_btn", "the cache cleared",
+       [](AppRig& app) { return app.find<Clip>("clrbuf_btn")->currentFrame() == 2; }},
+      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
+      {"user2", "the study report", onTab(2)},
+      {"user3", "the series", onTab(3)},
+      {"user4", "the brand", onTab(4)},
+      {"_backBtn", "the main menu", closed<UserPage>}},
+     {"yszc_btn", "futk_btn", "goto_app"},
+     "windows"},
+    {"UserSeries",
+     userCentre(3),
+     {{"seriesPage2", "the second series page", onPage("fontIntro", 2)},
+      {"seriesPage3", "the third series page", onPage("fontIntro", 3)},
+      {"seriesPage4", "the fourth series page", onPage("fontIntro", 4)},
+      {"seriesPage5", "the fifth series page", onPage("fontIntro", 5)},
+      {"seriesPage6", "the sixth series page", onPage("fontIntro", 6)},
+      {"seriesPage1", "the first series page", onPage("fontIntro", 1)},
+      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
+      {"user2", "the study report", onTab(2)},
+      {"user3", "the series still", onTab(3)},
+      {"user4", "the brand", onTab(4)},
+      {"_backBtn", "the main menu", closed<UserPage>}},
+     {},
+     "windows"},
+    {"UserBrand",
+     userCentre(4),
+     {{"brandPage2", "the second brand page", onPage("brandIntro", 2)},
+      {"brandPage3", "the third brand page", onPage("brandIntro", 3)},
+      {"brandPage4", "the fourth brand page", onPage("brandIntro", 4)},
+      {"brandPage5", "the fifth brand page", onPage("brandIntro", 5)},
+      {"brandPage6", "the sixth brand page", onPage("brandIntro", 6)},
+      {"brandPage1", "the first brand page", onPage("brandIntro", 1)},
+      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
+      {"user2", "the study report", onTab(2)},
+      {"user3", "the series", onTab(3)},
+      {"user4", "the brand still", onTab(4)},
+      {"_backBtn", "the main menu", closed<UserPage>}},
+     {"products_btn"},
+     "windows"},
 };
 
 /// The buttons that the newest screen shows, as paths of names like "mc/btn1".
@@ -362,7 +461,7 @@ TEST_P(ButtonsJourney, EachButtonLeadsWhereItShould)
     for (const Button& button : screen.buttons)
         expected << button.name;
     {
-        AppRig app;
+        AppRig app({.system = screen.system});
         screen.open(app);
         QStringList unknown;
         for (const QString& path : shownButtons()) {
@@ -373,7 +472,7 @@ TEST_P(ButtonsJourney, EachButtonLeadsWhereItShould)
         EXPECT_EQ(unknown, QStringList()) << "buttons on the screen that this journey does not know";
     }
     for (const Button& button : screen.buttons) {
-        AppRig app;
+        AppRig app({.system = screen.system});
         screen.open(app);
         app.takeToasts();
         app.takeRequests();
