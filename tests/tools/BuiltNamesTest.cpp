@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <ranges>
 
@@ -124,9 +123,9 @@ QString argumentAt(const QString& arguments, int position)
                 inString = false;
         } else if (c == '"') {
             inString = true;
-        } else if (c == '(' || c == '{' || c == '[' || c == '<') {
+        } else if (c == '(' || c == '{' || c == '[') {
             ++depth;
-        } else if (c == ')' || c == '}' || c == ']' || c == '>') {
+        } else if (c == ')' || c == '}' || c == ']') {
             --depth;
         } else if (c == ',' && depth == 0) {
             if (position-- == 0)
@@ -137,8 +136,8 @@ QString argumentAt(const QString& arguments, int position)
     return position == 0 ? arguments.mid(start) : QString();
 }
 
-/// The names given as the first argument to any of these functions: the literals in it, or else those of the
-/// constants and tables that it names. A name put together at run time, like "003-" + n, is left out.
+/// The names given to any of these functions as the argument at `position`: the literals in it, or else those of
+/// the constant or table that it names. A name put together at run time, like "003-" + n, is left out.
 std::vector<Use> namesGivenTo(const QStringList& functions, int position = 0)
 {
     // A constant, or an element of a table: NAME, NAME[i], NAME.at(i).
