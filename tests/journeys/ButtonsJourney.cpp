@@ -1,6 +1,7 @@
 // Every button that the main screens show, tapped once each on a fresh run, and where the tap leads.
 
 #include "app/finder/FindfontPage.h"
+#include "app/finder/MsgHanzi.h"
 #include "app/games/GlassPageTV.h"
 #include "app/games/GuessPageTV.h"
 #include "app/games/MsgWang.h"
@@ -38,6 +39,7 @@
 #include "ui/dialog/account/UserSetDlg.h"
 #include "utils/helpers/OnOffUtil.h"
 #include "utils/sound/SoundPlayer.h"
+#include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
 using Item = MenuCarousel::Item;
@@ -178,6 +180,14 @@ std::function<bool(AppRig&)> onPage(const QString& pages, int page)
 std::function<bool(AppRig&)> studyTime(int mode)
 {
     return [mode](AppRig&) { return Global::__userInfo->_studymode == mode; };
+}
+
+/// The course list has closed on that course.
+std::function<bool(AppRig&)> chosenCourse(int id)
+{
+    return [id](AppRig& app) {
+        return closed<CourseSelectDialog>(app) && RecordInfo::getInstance().getCurCourseId() == id;
+    };
 }
 
 /// The message list's page counter reads "page/pages".
@@ -370,6 +380,30 @@ const Screen SCREENS[] = {
      {{"back", "the lobby", [](AppRig& app) { return closed<BiyibiNearPK>(app) && opened<BiyibiScene>(app); }}},
      // Challenging a player nearby is a match journey of its own.
      {"user_mc1", "user_mc2", "user_mc3", "user_mc4", "user_mc5", "user_mc6"}},
+    {"Courses",
+     [](AppRig& app) {
+         fromMenu(Item::Learn, "btn1")(app);
+         app.tap("ok");
+         passGuides(app);
+         app.tap("_courseBtn");
+         app.waitUntil([&] { return app.isOpen<CourseSelectDialog>(); });
+         app.wait(1s);
+     },
+     {{"item1", "the first course", chosenCourse(1)},
+      {"item2", "the second course", chosenCourse(2)},
+      {"item3", "the third course", chosenCourse(3)},
+      {"exit", "the cards", [](AppRig& app) { return closed<CourseSelectDialog>(app) && opened<StudyScene>(app); }}}},
+    {"CharacterDetail",
+     [](AppRig& app) {
+         fromMenu(Item::Learn, "btn2")(app);
+         for (const char* key : {"keyboard/sh", "keyboard/an", "keyboard/1"})
+             app.tap(key);
+         app.tap("hanziSp/山");
+         app.waitUntil([&] { return app.isOpen<MsgHanzi>(); });
+         passGuides(app);
+     },
+     {{"playCartoon", "the character's video", opened<VideoTV>},
+      {"write_mc", "the character's strokes", opened<HanZiStrokesPage>}}},
     {"UserCentre",
      userCentre(ACCOUNT_TAB),
      {{"_headPhoto", "the head pictures", opened<HeadSetDlg>},
