@@ -2,6 +2,7 @@
 #include "common/Tool.h"
 #include "platform/movie/Movie.h"
 #include "support/Printers.h"
+#include "utils/store/SqliteUtil.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -282,6 +283,17 @@ TEST(BuiltNames, EverySoundThatTheCodeNamesIsBuilt)
     for (int i = 1; i <= SyllableChoice::FINALS.size(); ++i)
         counted.push_back({"a final", QString("yinbiao/MC-PY-YM%1").arg(i, 2, 10, QChar('0'))});
     EXPECT_EQ(missing(counted, sound("")), "");
+
+    // The stroke-order page names each stroke by its letter in the characters' table.
+    SqliteUtil strokes;
+    ASSERT_TRUE(strokes.open(outputPath("data/strokes.db"), SqliteUtil::Mode::ReadOnly));
+    std::vector<Use> strokeNames;
+    for (const auto& row : strokes.queryColumn("hanzi, bs_char", "jichu")) {
+        for (const QChar letter : row["bs_char"].toString())
+            strokeNames.push_back({"the strokes of " + row["hanzi"].toString(), QString("bh/") + letter});
+    }
+    EXPECT_GT(strokeNames.size(), 100U);
+    EXPECT_EQ(missing(strokeNames, sound("")), "");
 }
 
 TEST(BuiltNames, EveryChildAndLabelThatTheCodeLooksUpIsInSomeMovie)
