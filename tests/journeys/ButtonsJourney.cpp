@@ -25,7 +25,9 @@
 #include "support/AppRig.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/CourseSelectDialog.h"
+#include "ui/dialog/FontStory.h"
 #include "ui/dialog/GuideMcDlg.h"
+#include "ui/dialog/LujingSetDlg.h"
 #include "ui/dialog/account/BirthdaySetDlg.h"
 #include "ui/dialog/account/EmailSetDlg.h"
 #include "ui/dialog/account/FeedBackDlg.h"
@@ -345,9 +347,9 @@ const Screen SCREENS[] = {
      },
      {{"replayBtn", "the video paused", [](AppRig& app) { return app.find<Clip>("replayBtn")->isAt("play2"); }},
       {"nextBtn", "the second video", [](AppRig& app) { return app.shows("prevBtn"); }},
-      {"exit", "the main menu", closed<VideoTV>}},
-     // The story and the learning paths have their own tests of the player.
-     {"storyIcon", "xb_btn"}},
+      {"storyIcon", "the character's story", opened<FontStory>},
+      {"xb_btn", "the learning paths", opened<LujingSetDlg>},
+      {"exit", "the main menu", closed<VideoTV>}}},
     {"Strokes",
      [](AppRig& app) {
          app.launchToMainMenu();
