@@ -19,6 +19,12 @@ AppRig::AppRig(Options options)
 AppRig::~AppRig()
 {
     endRuntime();
+    // A built-in file that the app asked for and did not find is a broken build, wherever the test went.
+    const QString builtIn = QDir(tools::outputPath("data")).absolutePath() + '/';
+    for (const QString& entry : journal().entries("missing")) {
+        if (entry.startsWith(builtIn))
+            ADD_FAILURE() << "The app asked for " << entry.toStdString() << ", which the build does not make";
+    }
 }
 
 void AppRig::launch()

@@ -26,14 +26,14 @@ void RepeatTimeDlg::load()
     ok->setVisible(false);
     _art->child("okRing")->setVisible(false);
 
-    const auto esc = addButton("EscButton", "escbtn", [this] { leave(); });
-    const auto again = addButton("AgainButton", "againbtn", [this] { logInAgain(); });
+    const auto esc = addSymbolButton("EscButton", "escbtn", [this] { leave(); });
+    const auto again = addSymbolButton("AgainButton", "againbtn", [this] { logInAgain(); });
     const double gap = (width - esc->width() - again->width()) / 3;
     esc->setPosition(gap, top);
     again->setPosition(2 * gap + esc->width(), top);
 }
 
-Ref<Clip> RepeatTimeDlg::addButton(const QString& symbol, const QString& name, Action chosen)
+Ref<Clip> RepeatTimeDlg::addSymbolButton(const QString& symbol, const QString& name, Action chosen)
 {
     auto button = makeSymbol(symbol);
     button->setName(name);

@@ -15,7 +15,7 @@ protected:
     void clickBg() override {}
 
 private:
-    Ref<Clip> addButton(const QString& symbol, const QString& name, Action chosen);
+    Ref<Clip> addSymbolButton(const QString& symbol, const QString& name, Action chosen);
     void logInAgain();
     void loggedIn(const PostPHP& request);
     void leave();
