@@ -203,7 +203,8 @@ void drov::studyModeCheck()
 
 void drov::exitApp()
 {
-    Owner::retire();
+    // The root alone falls silent here; the scenes within it end one by one below, and retire then.
+    Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     // The window can be closed on any screen, and each open one has its usage to record.
     BaseScene::gotoHome();

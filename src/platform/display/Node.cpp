@@ -78,7 +78,8 @@ bool Node::insertChild(const Ref<Node>& child, int index)
     if (!child || child->contains(*this) || index < 0 || index > std::ssize(_children))
         return false;
     const Turn turn;
-    const Ref<Node> moved = child; // `child` may be the very reference that its old parent is about to drop.
+    // `child` may be the very reference that its old parent is about to drop.
+    const Ref<Node> moved = child; // NOLINT(performance-unnecessary-copy-initialization)
     if (Node* oldParent = moved->_parent) {
         oldParent->touch();
         std::erase(oldParent->_children, moved);
