@@ -203,7 +203,7 @@ void drov::studyModeCheck()
 
 void drov::exitApp()
 {
-    // Its own listeners and timers only: the children are released below, in their order.
+    // The root alone falls silent here; the scenes within it end one by one below, and retire then.
     Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     // The window can be closed on any screen, and each open one has its usage to record.

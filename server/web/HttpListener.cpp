@@ -76,7 +76,9 @@ protected:
 
 void addPairs(const QByteArray& text, char separator, QHash<QString, QString>& pairs)
 {
-    const auto decode = [](QByteArray part) { return QUrl::fromPercentEncoding(part.trimmed().replace('+', ' ')); };
+    const auto decode = [](const QByteArray& part) {
+        return QUrl::fromPercentEncoding(part.trimmed().replace('+', ' '));
+    };
     for (const QByteArray& pair : text.split(separator)) {
         if (const auto equals = pair.indexOf('='); equals > 0)
             pairs[decode(pair.left(equals))] = decode(pair.mid(equals + 1));

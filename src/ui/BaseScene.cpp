@@ -123,7 +123,7 @@ void BaseScene::release(Farewell farewell)
     const bool wasShown = std::exchange(_state, State::Ended) == State::Shown;
     _farewell = farewell;
     unlist();
-    // Its own callbacks first; those of its children end with them below.
+    // The scene's own callbacks fall silent first; the whole tree retires once the scenes within it have ended.
     Owner::retire(); // NOLINT(bugprone-parent-virtual-call)
 
     for (const auto& scene : listedScenes()) {

@@ -88,7 +88,7 @@ int check(const QStringList& arguments)
     AppRig app(childOptions(arguments[0]));
     useServer(app, arguments[1], arguments[2]);
     app.launchToMainMenu();
-    const QString expectedUser = arguments[3];
+    const QString& expectedUser = arguments[3];
     if (!expectedUser.isEmpty() && Global::__userInfo->_user != expectedUser) {
         std::cout << "the account " << expectedUser.toStdString() << " is lost; the app signed up as "
                   << Global::__userInfo->_user.toStdString() << std::endl;

@@ -370,7 +370,7 @@ Settings readSettings(const QStringList& arguments)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     const TestProcess process(argc, argv);
     const Settings settings = readSettings(QCoreApplication::arguments());
 
@@ -400,4 +400,7 @@ int main(int argc, char** argv)
               << "screens not reached (" << unseen.size() << "): " << unseen.join(' ').toStdString() << '\n'
               << passed << " passed, " << failed << " failed" << std::endl;
     return failed == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cout << error.what() << std::endl;
+    return 2;
 }

@@ -14,7 +14,7 @@ public:
     template <class Page>
     Ref<Page> start()
     {
-        const auto page = open<Page>();
+        auto page = open<Page>();
         waitWhileShown("Zhuang");
         return page;
     }

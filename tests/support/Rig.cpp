@@ -58,6 +58,14 @@ QStringList shortened(QStringList sounds)
 
 } // namespace
 
+QSize defaultWindowSize()
+{
+    const QStringList sides = qEnvironmentVariable("DROV_SIZE").split('x');
+    if (sides.size() == 2 && sides[0].toInt() > 0 && sides[1].toInt() > 0)
+        return {sides[0].toInt(), sides[1].toInt()};
+    return {1280, 720};
+}
+
 Rig::Rig(Options options) : _options(std::move(options)), _clock(_options.now)
 {
     chance::seed(1);

@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+/// 1280x720, or the size that DROV_SIZE gives as "1920x1080", to look at every screen at another size.
+QSize defaultWindowSize();
+
 /// The platform, running offscreen on a standing clock with seeded chance, in a home folder of its own.
 /// Input goes in as the window system's events; time passes only when the test says so.
 /// Lookups and waits that fail throw, which fails the test.
@@ -16,7 +19,7 @@ class Rig {
 public:
     struct Options {
         QString system; ///< As the option --system.
-        QSize size{1280, 720};
+        QSize size = defaultWindowSize();
         QDateTime now{QDate(2026, 3, 10), QTime(9, 0)};
         Accelerometer::Source accelerometer = Accelerometer::Source::Absent;
         Locator::Source locator = Locator::Source::Absent;

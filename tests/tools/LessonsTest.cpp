@@ -80,7 +80,7 @@ QString unpackedDatabase(const QTemporaryDir& folder, int courseId)
 {
     const QByteArray package = readFile(outputPath(QString("www/app/drov/upload/course/card_%1.bin").arg(courseId)));
     const auto offset = [&](int at) { return qFromLittleEndian<quint32>(package.constData() + at); };
-    const QString path = folder.filePath(QString("%1.db").arg(courseId));
+    QString path = folder.filePath(QString("%1.db").arg(courseId));
     writeFile(path, package.mid(offset(2), offset(6) - offset(2)));
     return path;
 }

@@ -18,6 +18,17 @@ void shootAfter(AppRig& app, Millis time, const QString& name)
     app.shoot("study-" + name);
 }
 
+/// The first course's grid, past its guide and its message of new cards.
+void openCourse(AppRig& app)
+{
+    app.openMenu(Item::Learn, "btn1");
+    app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); }, 2min);
+    app.press(Qt::Key_Escape);
+    app.waitUntil([&] { return app.isOpen<CommTsDlg>(); });
+    app.press(Qt::Key_Return);
+    app.wait(1s);
+}
+
 } // namespace
 
 TEST(StudyTour, Downloading)
@@ -68,12 +79,7 @@ TEST(StudyTour, Card)
 {
     AppRig app;
     app.launchToMainMenu();
-    app.openMenu(Item::Learn, "btn1");
-    app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); }, 2min);
-    app.press(Qt::Key_Escape);
-    app.waitUntil([&] { return app.isOpen<CommTsDlg>(); });
-    app.press(Qt::Key_Return);
-    app.wait(1s);
+    openCourse(app);
 
     app.tap("card_1_1");
     app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); });
@@ -118,12 +124,7 @@ TEST(StudyTour, ReviewDone)
 {
     AppRig app;
     app.launchToMainMenu();
-    app.openMenu(Item::Learn, "btn1");
-    app.waitUntil([&] { return app.isOpen<GuideMcDlg>(); }, 2min);
-    app.press(Qt::Key_Escape);
-    app.waitUntil([&] { return app.isOpen<CommTsDlg>(); });
-    app.press(Qt::Key_Return);
-    app.wait(1s);
+    openCourse(app);
     app.tap("card_1_1");
     app.waitUntil([&] { return app.isOpen<CardPage>(); });
     app.wait(1s);

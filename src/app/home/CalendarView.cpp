@@ -8,6 +8,9 @@
 namespace {
 
 constexpr QRectF SHEET(0, 0, Global::HEIGHT, Global::WIDTH);
+/// Where a page draws the character's writing box. The spinner of a later page covers it whole, rather
+/// than straddling its edge in the middle of the sheet.
+constexpr QPointF WRITING_BOX_CENTRE(360, 522);
 constexpr auto SLIDE_TIME = 800ms;
 
 constexpr double BACK_MARGIN = 20;
@@ -24,9 +27,9 @@ Ref<Clip> addSymbol(Node& parent, const QString& symbol, const QString& name)
     return clip;
 }
 
-void centre(Node& node)
+void centre(Node& node, QPointF at = SHEET.center())
 {
-    node.setPosition(node.position() + SHEET.center() - node.bounds().center());
+    node.setPosition(node.position() + at - node.bounds().center());
 }
 
 Ref<Node> makePage(const QImage& image)
@@ -70,7 +73,7 @@ CalendarView::CalendarView()
     _laterLoading = addSymbol(*this, "LoadingGreenPic", "loading");
     _laterLoading->setVisible(false);
     centre(*_firstLoading);
-    centre(*_laterLoading);
+    centre(*_laterLoading, WRITING_BOX_CENTRE);
 }
 
 void CalendarView::showLoading(bool isLoading)

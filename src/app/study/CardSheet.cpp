@@ -11,7 +11,8 @@ constexpr int PY_SIZE = 50;
 constexpr int HZ_SIZE = 200;
 constexpr int JZ_SIZE = 42;
 constexpr int IMG_SIZE = 160;
-constexpr int SENTENCE_MARGIN = 10;
+/// Clear of the speaker at the sentence bar's left end, and as wide on the right so the sentence stays centred.
+constexpr int SENTENCE_MARGIN = 100;
 
 constexpr int PICTURE_HIDDEN = 1;
 constexpr int PICTURE_SHOWN = 2;

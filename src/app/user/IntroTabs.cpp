@@ -54,7 +54,7 @@ Ref<Clip> IntroTabs::turnTo(const QString& pages, int number)
 {
     stopMovies();
     _pageNumber = number;
-    const auto clip = _page.movie().child<Clip>(pages);
+    auto clip = _page.movie().child<Clip>(pages);
     clip->stopAt(number);
     return clip;
 }
@@ -78,7 +78,7 @@ void IntroTabs::screen(const Screening& screening, Ref<SwfSprite>& view, Node& a
 
 Ref<SwfSprite> IntroTabs::openView(const Screening& screening, QSize size)
 {
-    const auto view = make<SwfSprite>(size.width(), size.height());
+    auto view = make<SwfSprite>(size.width(), size.height());
     view->setPointerMode(PointerMode::Whole);
     if (screening.canFillScreen) {
         // On the movie, since the full-screen dialog takes the view's taps itself.

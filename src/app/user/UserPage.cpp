@@ -165,7 +165,7 @@ void UserPage::showReport()
 
 void UserPage::clicked(const PointerEvent& e)
 {
-    const QString name = e.targetName();
+    const QString& name = e.targetName();
     if (name == "feedback_mc")
         openFeedback(true);
     else if (name == "yszc_btn")

@@ -53,7 +53,8 @@ private:
         Time due;
         Beat order;
         quint64 serial;
-        auto operator<=>(const Slot&) const = default; // NOLINT(modernize-use-nullptr): the check misreads it.
+        // The checker takes the zero of a defaulted comparison for a null pointer.
+        auto operator<=>(const Slot&) const = default; // NOLINT(modernize-use-nullptr)
     };
     struct Timer {
         Time period; ///< Zero for a single shot.

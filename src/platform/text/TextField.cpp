@@ -126,12 +126,6 @@ void TextField::setHeight(double height)
     relayout();
 }
 
-void TextField::setWordWrap(bool wrap)
-{
-    _box.wrap = wrap;
-    relayout();
-}
-
 void TextField::setOverflow(Overflow overflow)
 {
     _box.overflow = overflow;

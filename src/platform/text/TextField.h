@@ -33,7 +33,6 @@ public:
     void setBox(const TextBox& box);
     void setWidth(double width) override;
     void setHeight(double height) override;
-    void setWordWrap(bool wrap);
     void setOverflow(Overflow overflow);
     void setVerticalAlign(VerticalAlign align);
 
@@ -49,7 +48,6 @@ public:
     // Editing.
 
     void makeEditable(const InputRules& rules);
-    bool isEditable() const { return _isEditable; }
     const InputRules& input() const { return _input; }
     bool hasFocus() const;
     /// Takes the input focus and asks for the on-screen keyboard.

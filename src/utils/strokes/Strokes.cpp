@@ -71,7 +71,7 @@ void walkLine(QPoint from, QPoint to, Visit visit)
     const QPointF step = QPointF(way) / steps;
     QPointF at = from;
     for (int i = 0; i < steps; ++i, at += step) {
-        if (!visit(QPoint(static_cast<int>(at.x() + 0.5), static_cast<int>(at.y() + 0.5))))
+        if (!visit(at.toPoint()))
             return;
     }
 }

@@ -125,8 +125,10 @@ TEST_F(Games, AScratchThatEndsOnTheRedButtonRevealsOnce)
     const auto page = start<WipePageTV>();
     closeHint();
     pointerDown(MIDDLE);
-    for (int i = 0; i < 100; ++i)
-        pointerMove({400.0 + i % 10 * 55, 250.0 + i / 10 * 40});
+    for (int i = 0; i < 100; ++i) {
+        const int row = i / 10;
+        pointerMove({400.0 + i % 10 * 55, 250.0 + row * 40});
+    }
     takeSounds();
     pointerUp(centreOf(*find("autoBtn")));
     wait(3100ms);

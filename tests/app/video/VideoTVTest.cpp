@@ -81,9 +81,9 @@ TEST_F(Player, PlaysSeeksPausesAndGoesOnToTheSecondCharacterThenCompletes)
     EXPECT_THAT(time().toStdString(), StartsWith("00:02/00:"));
 
     seekTo(0.5);
-    EXPECT_NEAR(now(), total / 2, 1000);
+    EXPECT_NEAR(now(), total / 2.0, 1000);
     app.wait(1s);
-    EXPECT_NEAR(now(), total / 2 + 1000, 1000) << "it plays on from there";
+    EXPECT_NEAR(now(), total / 2.0 + 1000, 1000) << "it plays on from there";
 
     app.press(Qt::Key_Return);
     const int paused = now();

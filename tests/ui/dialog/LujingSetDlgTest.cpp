@@ -2,8 +2,6 @@
 
 #include "support/AppRig.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 struct LujingSetDlgTest : testing::Test {

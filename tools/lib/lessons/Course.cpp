@@ -42,7 +42,7 @@ int numberOf(const QString& text, const SourceLine& line)
 Course readHeading(const SourceLine& line)
 {
     const QStringList fields = fieldsOf(line, "course ID | TYPE | TITLE");
-    const Course course{.id = numberOf(fields[0], line), .type = numberOf(fields[1], line), .title = fields[2]};
+    Course course{.id = numberOf(fields[0], line), .type = numberOf(fields[1], line), .title = fields[2]};
     if (course.type >= COURSE_TYPES)
         line.fail("a course's type is 0 to 3");
     return course;

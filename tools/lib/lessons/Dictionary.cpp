@@ -116,7 +116,7 @@ Dictionary::Dictionary(const Curriculum& curriculum) : _readings(unihanReadings(
 {
     addWords();
     for (QList<Reading>& readings : _readings)
-        std::ranges::stable_partition(readings, hasWords);
+        std::stable_partition(readings.begin(), readings.end(), hasWords);
     for (const Card& card : curriculum.cards()) {
         for (const Character& character : card.characters)
             putFirst(character, card.word);

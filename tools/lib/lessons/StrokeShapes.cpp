@@ -68,7 +68,7 @@ QPolygon outlineOf(const QString& commands)
 QPolygon middleOf(const QJsonArray& median)
 {
     QPolygonF points;
-    for (const QJsonValue& point : median)
+    for (const auto& point : median)
         points << INTO_BOX.map(QPointF(point[0].toDouble(), point[1].toDouble()));
     QPainterPath way;
     way.addPolygon(points);
@@ -87,7 +87,7 @@ QList<StrokeShape> strokeShapes(QChar hanzi)
     const auto file = files::read(packagePath(QString("strokes/%1.json").arg(hanzi)));
     const QJsonDocument drawing = QJsonDocument::fromJson(file.value_or(QByteArray()));
     QList<StrokeShape> shapes;
-    for (const QJsonValue& outline : drawing["strokes"].toArray())
+    for (const auto& outline : drawing["strokes"].toArray())
         shapes << StrokeShape{outlineOf(outline.toString()), middleOf(drawing["medians"][shapes.size()].toArray())};
     return shapes;
 }

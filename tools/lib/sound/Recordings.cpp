@@ -3,6 +3,7 @@
 #include "sound/Pitch.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace tools::speech {
 namespace {

@@ -3,6 +3,8 @@
 #include "art/ArtLibrary.h"
 #include "sound/Speech.h"
 
+#include <QVariant>
+
 namespace tools::video {
 
 /// Uses a template of art/ with the given parameters.

@@ -61,7 +61,7 @@ void AccountDlg::keyReleased(Key key)
 
 Ref<TextField> AccountDlg::addField(const QString& name, const TextField::InputRules& rules, int textSize)
 {
-    const auto field = _art->child<TextField>(name);
+    auto field = _art->child<TextField>(name);
     Global::setTextFieldStyle(*field, rules.maxLength, rules.masked, rules.allowed, textSize);
     // A tap moves the focus too, and the keys go on from there.
     listen(*field, TextField::FocusIn, [this, place = static_cast<int>(_places.size())] {
