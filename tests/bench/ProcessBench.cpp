@@ -1,0 +1,236 @@
+// The release app as a user starts it: build/bin/drov in a process of its own, on a virtual X display, against
+// build/bin/drov-server in a scratch folder. Times are of the wall clock; the CPU times are the child's own,
+// from /proc, and so hold however loaded the machine is.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+QString binFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/../bin";
+}
+
+/// User and system time of a running process, in milliseconds.
+double cpuMillis(qint64 pid)
+{
+    QFile file(QString("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command's name, which stands in brackets; user and system time are the 12th and 13th.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return 1000.0 * (fields[11].toDouble() + fields[12].toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double residentMiB(qint64 pid)
+{
+    QFile file(QString("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+void pause(std::chrono::milliseconds time)
+{
+    QThread::msleep(static_cast<unsigned long>(time.count()));
+}
+
+/// A program that ends with this object.
+class Child {
+public:
+    Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        _process.setProcessEnvironment(environment);
+        _process.setProcessChannelMode(QProcess::SeparateChannels);
+        _process.setReadChannel(QProcess::StandardError);
+        _process.start(program, arguments);
+        if (!_process.waitForStarted())
+            throw std::runtime_error("cannot start " + program.toStdString());
+    }
+    ~Child()
+    {
+        _process.terminate();
+        if (!_process.waitForFinished(10'000))
+            _process.kill();
+        _process.waitForFinished();
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    qint64 pid() const { return _process.processId(); }
+
+    /// Waits for a line on the error stream that holds `text`.
+    void waitFor(const QByteArray& text)
+    {
+        const auto deadline = WallClock::now() + std::chrono::seconds(60);
+        while (WallClock::now() < deadline) {
+            while (_process.canReadLine()) {
+                if (_process.readLine().contains(text))
+                    return;
+            }
+            if (_process.state() != QProcess::Running)
+                break;
+            _process.waitForReadyRead(100);
+        }
+        throw std::runtime_error("never said: " + text.toStdString());
+    }
+
+    /// What share of a core the process takes over `time`, in percent.
+    double load(std::chrono::milliseconds time) const
+    {
+        const double before = cpuMillis(pid());
+        const auto start = WallClock::now();
+        pause(time);
+        const double wall = std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+        return 100 * (cpuMillis(pid()) - before) / wall;
+    }
+
+private:
+    QProcess _process;
+};
+
+/// A virtual X display of 1920 by 1080, and the server, for the children of one benchmark.
+class Desk {
+public:
+    Desk()
+        : _display(QString(":%1").arg(200 + getpid() % 700)),
+          _port(20'000 + static_cast<int>(getpid() % 10'000) * 3),
+          _xvfb("Xvfb", {_display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}),
+          _server(binFolder() + "/drov-server",
+                  {"--home", _serverHome.path(), "--port", QString::number(_port), "--match-ports",
+                   QString("%1,%2").arg(_port + 1).arg(_port + 2)},
+                  QProcessEnvironment::systemEnvironment())
+    {
+        const QString socket = "/tmp/.X11-unix/X" + _display.mid(1);
+        for (int tries = 0; tries < 100 && !QFile::exists(socket); ++tries)
+            pause(std::chrono::milliseconds(50));
+        pause(std::chrono::milliseconds(300));
+    }
+
+    QProcessEnvironment environment(bool isTraced = false) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", _display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_LOGGING_RULES", isTraced ? "drov.debug=true" : "");
+        return environment;
+    }
+
+    std::unique_ptr<Child> startApp(bool isTraced = false) const
+    {
+        const QStringList arguments{"--home", _appHome.path(), "--size", "1280x720", "--web-root",
+                                    QString("http://127.0.0.1:%1").arg(_port), "--match-ports",
+                                    QString("%1,%2").arg(_port + 1).arg(_port + 2)};
+        return std::make_unique<Child>(binFolder() + "/drov", arguments, environment(isTraced));
+    }
+
+    /// A tap of the mouse at that pixel of the window, which lies at the top left of the display.
+    void tap(int x, int y) const
+    {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment());
+        xdotool.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "mousedown", "1", "sleep",
+                                  "0.1", "mouseup", "1"});
+        xdotool.waitForFinished();
+    }
+
+private:
+    QTemporaryDir _appHome;
+    QTemporaryDir _serverHome;
+    QString _display;
+    int _port;
+    Child _xvfb;
+    Child _server;
+};
+
+/// From starting the program to its first painted picture: the median of `state`'s iterations, in ms of the wall
+/// clock, and the child's CPU time by then.
+struct Launch {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Launch timeLaunch(const std::function<std::unique_ptr<Child>()>& start, int times)
+{
+    std::vector<Launch> launches;
+    for (int time = 0; time < times; ++time) {
+        const auto begin = WallClock::now();
+        const auto child = start();
+        child->waitFor("first picture");
+        launches.push_back(
+            {std::chrono::duration<double, std::milli>(WallClock::now() - begin).count(), cpuMillis(child->pid())});
+    }
+    std::ranges::sort(launches, {}, &Launch::wall);
+    return launches[launches.size() / 2];
+}
+
+/// The app's launch beside that of a bare Qt window showing one picture; the ratio must stay within 1.5.
+void launchToFirstPicture(benchmark::State& state)
+{
+    const Desk desk;
+    // The first start of a day shows the guide video; the usual one is the second.
+    desk.startApp(true)->waitFor("first picture");
+    const QString picture = binFolder() + "/data/icon.png";
+    Launch app;
+    Launch bare;
+    for ([[maybe_unused]] auto _ : state) {
+        bare = timeLaunch(
+            [&] {
+                return std::make_unique<Child>(QCoreApplication::applicationDirPath() + "/drov-bare-window",
+                                               QStringList{picture}, desk.environment());
+            },
+            7);
+        app = timeLaunch([&] { return desk.startApp(true); }, 7);
+    }
+    state.counters["app_ms"] = app.wall;
+    state.counters["bare_ms"] = bare.wall;
+    state.counters["app_cpu_ms"] = app.cpu;
+    state.counters["bare_cpu_ms"] = bare.cpu;
+    state.counters["ratio"] = app.wall / bare.wall;
+    state.counters["cpu_ratio"] = app.cpu / bare.cpu;
+    state.counters["limit"] = 1.5;
+}
+BENCHMARK(launchToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The resident memory and the load of the app at rest: on the start screen and the main menu, which move a
+/// little all the time (limit 5 % of a core, and 90 MiB on the main menu), and on the calendar, which is still
+/// (limit 1 %).
+void atRest(benchmark::State& state)
+{
+    const Desk desk;
+    desk.startApp(true)->waitFor("first picture");
+    const auto app = desk.startApp();
+    constexpr std::chrono::milliseconds SETTLING(6000);
+    constexpr std::chrono::milliseconds MEASURED(5000);
+    for ([[maybe_unused]] auto _ : state) {
+        pause(SETTLING);
+        state.counters["start_load_pct"] = app->load(MEASURED);
+        desk.tap(700, 420);
+        pause(SETTLING);
+        state.counters["menu_load_pct"] = app->load(MEASURED);
+        state.counters["menu_MiB"] = residentMiB(app->pid());
+        desk.tap(1205, 65);
+        pause(SETTLING);
+        state.counters["calendar_load_pct"] = app->load(MEASURED);
+        state.counters["calendar_MiB"] = residentMiB(app->pid());
+    }
+}
+BENCHMARK(atRest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
