@@ -3,6 +3,7 @@
 // from /proc, and so hold however loaded the machine is.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,16 +23,17 @@ QString binFolder()
     return QCoreApplication::applicationDirPath() + "/../bin";
 }
 
-/// User and system time of a running process, in milliseconds.
+/// The time that all threads of a running process have spent on a CPU, in milliseconds.
 double cpuMillis(qint64 pid)
 {
-    QFile file(QString("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    // The fields after the command's name, which stands in brackets; user and system time are the 12th and 13th.
-    const QByteArray stat = file.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return 1000.0 * (fields[11].toDouble() + fields[12].toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    double nanoseconds = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + "/schedstat"));
+        if (file.open(QIODevice::ReadOnly))
+            nanoseconds += file.readAll().split(' ').value(0).toDouble();
+    }
+    return nanoseconds / 1e6;
 }
 
 double residentMiB(qint64 pid)
@@ -109,8 +111,7 @@ private:
 class Desk {
 public:
     Desk()
-        : _display(QString(":%1").arg(200 + getpid() % 700)),
-          _port(20'000 + static_cast<int>(getpid() % 10'000) * 3),
+        : _display(QString(":%1").arg(200 + getpid() % 700)), _port(20'000 + static_cast<int>(getpid() % 10'000) * 3),
           _xvfb("Xvfb", {_display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}),
           _server(binFolder() + "/drov-server",
                   {"--home", _serverHome.path(), "--port", QString::number(_port), "--match-ports",
@@ -134,9 +135,10 @@ public:
 
     std::unique_ptr<Child> startApp(bool isTraced = false) const
     {
-        const QStringList arguments{"--home", _appHome.path(), "--size", "1280x720", "--web-root",
-                                    QString("http://127.0.0.1:%1").arg(_port), "--match-ports",
-                                    QString("%1,%2").arg(_port + 1).arg(_port + 2)};
+        const QStringList arguments{"--home",        _appHome.path(),
+                                    "--size",        "1280x720",
+                                    "--web-root",    QString("http://127.0.0.1:%1").arg(_port),
+                                    "--match-ports", QString("%1,%2").arg(_port + 1).arg(_port + 2)};
         return std::make_unique<Child>(binFolder() + "/drov", arguments, environment(isTraced));
     }
 
@@ -145,8 +147,8 @@ public:
     {
         QProcess xdotool;
         xdotool.setProcessEnvironment(environment());
-        xdotool.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "mousedown", "1", "sleep",
-                                  "0.1", "mouseup", "1"});
+        xdotool.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "mousedown", "1", "sleep", "0.1",
+                                  "mouseup", "1"});
         xdotool.waitForFinished();
     }
 

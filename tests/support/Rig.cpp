@@ -1,5 +1,7 @@
 #include "support/Rig.h"
 
+#include "support/FrameMeter.h"
+
 #include "common/Tool.h"
 #include "platform/core/Chance.h"
 #include "platform/text/TextField.h"
@@ -60,6 +62,8 @@ QStringList shortened(QStringList sounds)
 
 Rig::Rig(Options options) : _options(std::move(options)), _clock(_options.now)
 {
+    if (frameMeter::isOn())
+        _options.size = frameMeter::SIZE;
     chance::seed(1);
     restartRuntime();
 }
@@ -112,6 +116,7 @@ void Rig::wait(Millis time)
     for (Clock::Time left = time; left > 0ms; left -= Clock::FRAME) {
         _clock.advance(std::min(left, Clock::FRAME));
         settle();
+        meterFrame();
     }
 }
 
@@ -121,6 +126,7 @@ void Rig::waitFrames(int count)
     for (int i = 0; i < count; ++i) {
         _clock.advance(Clock::FRAME);
         settle();
+        meterFrame();
     }
 }
 
@@ -276,6 +282,13 @@ const QImage& Rig::picture()
     QPainter painter(&_screen);
     _renderer->paint(painter, changed);
     return _screen;
+}
+
+void Rig::meterFrame()
+{
+    if (!frameMeter::isOn())
+        return;
+    frameMeter::record(screenName(), frameMeter::time([this] { picture(); }));
 }
 
 QStringList Rig::takeSounds()
