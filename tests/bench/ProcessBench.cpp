@@ -36,14 +36,15 @@ double cpuMillis(qint64 pid)
     return nanoseconds / 1e6;
 }
 
-double residentMiB(qint64 pid)
+/// A figure of /proc/PID/status in MiB: "VmRSS" is the resident memory, "VmHWM" its peak.
+double statusMiB(qint64 pid, const QByteArray& field = "VmRSS")
 {
     QFile file(QString("/proc/%1/status").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
 }
@@ -61,6 +62,7 @@ public:
         _process.setProcessEnvironment(environment);
         _process.setProcessChannelMode(QProcess::SeparateChannels);
         _process.setReadChannel(QProcess::StandardError);
+        _process.setStandardOutputFile(QProcess::nullDevice());
         _process.start(program, arguments);
         if (!_process.waitForStarted())
             throw std::runtime_error("cannot start " + program.toStdString());
@@ -76,6 +78,7 @@ public:
     Child& operator=(const Child&) = delete;
 
     qint64 pid() const { return _process.processId(); }
+    bool isRunning() { return !_process.waitForFinished(0) && _process.state() == QProcess::Running; }
 
     /// Waits for a line on the error stream that holds `text`.
     void waitFor(const QByteArray& text)
@@ -212,27 +215,52 @@ BENCHMARK(launchToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The resident memory and the load of the app at rest: on the start screen and the main menu, which move a
 /// little all the time (limit 5 % of a core, and 90 MiB on the main menu), and on the calendar, which is still
-/// (limit 1 %).
+/// (limit 1 %). The first visit of the main menu, with its guide and the new account's card, comes between.
 void atRest(benchmark::State& state)
 {
     const Desk desk;
     desk.startApp(true)->waitFor("first picture");
     const auto app = desk.startApp();
-    constexpr std::chrono::milliseconds SETTLING(6000);
     constexpr std::chrono::milliseconds MEASURED(5000);
+    const auto settle = [] { pause(std::chrono::milliseconds(5000)); };
     for ([[maybe_unused]] auto _ : state) {
-        pause(SETTLING);
+        settle();
         state.counters["start_load_pct"] = app->load(MEASURED);
         desk.tap(700, 420);
-        pause(SETTLING);
+        settle();
+        settle();
+        desk.tap(486, 576); // Noted down: the account's card goes.
+        settle();
+        desk.tap(640, 654); // Understood: the guide goes.
+        settle();
         state.counters["menu_load_pct"] = app->load(MEASURED);
-        state.counters["menu_MiB"] = residentMiB(app->pid());
+        state.counters["menu_MiB"] = statusMiB(app->pid());
         desk.tap(1205, 65);
-        pause(SETTLING);
+        settle();
         state.counters["calendar_load_pct"] = app->load(MEASURED);
-        state.counters["calendar_MiB"] = residentMiB(app->pid());
     }
 }
 BENCHMARK(atRest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The resident memory of the tour's process (the app's code as in release, on the rig, with the server in the
+/// same process) at its last look before the end, and at its peak; the limit is 150 MiB.
+void afterTheTour(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        Child tour(QCoreApplication::applicationDirPath() + "/drov-tour", {}, QProcessEnvironment::systemEnvironment());
+        double last = 0;
+        double peak = 0;
+        while (tour.isRunning()) {
+            if (const double now = statusMiB(tour.pid()); now > 0) {
+                last = now;
+                peak = std::max(peak, statusMiB(tour.pid(), "VmHWM"));
+            }
+            pause(std::chrono::milliseconds(20));
+        }
+        state.counters["last_MiB"] = last;
+        state.counters["peak_MiB"] = peak;
+    }
+}
+BENCHMARK(afterTheTour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
