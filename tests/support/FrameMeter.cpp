@@ -90,14 +90,14 @@ void frameMeter::report(std::ostream& out)
     line("The 99th-percentile frame of each screen at %dx%d, in ms of the wall clock and of the CPU, beside one copy "
          "of a whole frame, %.2f ms (%.2f ms of CPU). The limit is 8 copies.\n",
          SIZE.width(), SIZE.height(), copy.wall, copy.cpu);
-    line("%-24s %7s %8s %8s %8s %8s\n", "screen", "frames", "wall", "copies", "CPU", "copies");
+    line("%-24s %7s %8s %8s %8s %8s %10s\n", "screen", "frames", "wall", "copies", "CPU", "copies", "median CPU");
     int over = 0;
     for (const auto& [screen, frames] : framesByScreen) {
         const Time slow = percentile(frames, 0.99);
         const bool isOver = slow.cpu > 8 * copy.cpu;
         over += isOver ? 1 : 0;
-        line("%-24s %7zu %8.2f %8.1f %8.2f %8.1f %s\n", qUtf8Printable(screen), frames.size(), slow.wall,
-             slow.wall / copy.wall, slow.cpu, slow.cpu / copy.cpu, isOver ? "over" : "");
+        line("%-24s %7zu %8.2f %8.1f %8.2f %8.1f %10.2f %s\n", qUtf8Printable(screen), frames.size(), slow.wall,
+             slow.wall / copy.wall, slow.cpu, slow.cpu / copy.cpu, percentile(frames, 0.5).cpu, isOver ? "over" : "");
     }
     line("%d of %zu screens over the limit in CPU time.\n", over, framesByScreen.size());
 }
