@@ -209,7 +209,7 @@ void launchToFirstPicture(benchmark::State& state)
     state.counters["bare_cpu_ms"] = bare.cpu;
     state.counters["ratio"] = app.wall / bare.wall;
     state.counters["cpu_ratio"] = app.cpu / bare.cpu;
-    state.counters["limit"] = 1.5;
+    state.counters["ratio_limit"] = 1.5;
 }
 BENCHMARK(launchToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -226,6 +226,7 @@ void atRest(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         settle();
         state.counters["start_load_pct"] = app->load(MEASURED);
+        state.counters["start_load_limit"] = 5;
         desk.tap(700, 420);
         settle();
         settle();
@@ -234,10 +235,13 @@ void atRest(benchmark::State& state)
         desk.tap(640, 654); // Understood: the guide goes.
         settle();
         state.counters["menu_load_pct"] = app->load(MEASURED);
+        state.counters["menu_load_limit"] = 5;
         state.counters["menu_MiB"] = statusMiB(app->pid());
+        state.counters["menu_MiB_limit"] = 90;
         desk.tap(1205, 65);
         settle();
         state.counters["calendar_load_pct"] = app->load(MEASURED);
+        state.counters["calendar_load_limit"] = 1;
     }
 }
 BENCHMARK(atRest)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -257,8 +261,9 @@ void afterTheTour(benchmark::State& state)
             }
             pause(std::chrono::milliseconds(20));
         }
-        state.counters["last_MiB"] = last;
-        state.counters["peak_MiB"] = peak;
+        state.counters["tour_MiB"] = last;
+        state.counters["tour_MiB_limit"] = 150;
+        state.counters["tour_peak_MiB"] = peak;
     }
 }
 BENCHMARK(afterTheTour)->Unit(benchmark::kMillisecond)->Iterations(1);
