@@ -1,6 +1,6 @@
 // The release app as a user starts it: build/bin/drov in a process of its own, on a virtual X display, against
-// build/bin/drov-server in a scratch folder. Times are of the wall clock; the CPU times are the child's own,
-// from /proc, and so hold however loaded the machine is.
+// build/bin/drov-server in a scratch folder. Times are of the wall clock; the CPU times are the child's own, of
+// all its threads, from /proc, and so depend far less on how busy the machine is.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -164,45 +164,47 @@ private:
     Child _server;
 };
 
-/// From starting the program to its first painted picture: the median of `state`'s iterations, in ms of the wall
-/// clock, and the child's CPU time by then.
+/// From starting a program to its first painted picture, in ms of the wall clock, and the child's CPU time by then.
 struct Launch {
     double wall = 0;
     double cpu = 0;
 };
 
-Launch timeLaunch(const std::function<std::unique_ptr<Child>()>& start, int times)
+Launch timeLaunch(const std::function<std::unique_ptr<Child>()>& start)
 {
-    std::vector<Launch> launches;
-    for (int time = 0; time < times; ++time) {
-        const auto begin = WallClock::now();
-        const auto child = start();
-        child->waitFor("first picture");
-        launches.push_back(
-            {std::chrono::duration<double, std::milli>(WallClock::now() - begin).count(), cpuMillis(child->pid())});
-    }
+    const auto begin = WallClock::now();
+    const auto child = start();
+    child->waitFor("first picture");
+    return {std::chrono::duration<double, std::milli>(WallClock::now() - begin).count(), cpuMillis(child->pid())};
+}
+
+Launch median(std::vector<Launch> launches)
+{
     std::ranges::sort(launches, {}, &Launch::wall);
     return launches[launches.size() / 2];
 }
 
-/// The app's launch beside that of a bare Qt window showing one picture; the ratio must stay within 1.5.
+/// The app's launch beside that of a bare Qt window showing one picture, in turns, so that both meet the same
+/// load; the ratio must stay within 1.5.
 void launchToFirstPicture(benchmark::State& state)
 {
     const Desk desk;
     // The first start of a day shows the guide video; the usual one is the second.
     desk.startApp(true)->waitFor("first picture");
     const QString picture = binFolder() + "/data/icon.png";
-    Launch app;
-    Launch bare;
+    std::vector<Launch> apps;
+    std::vector<Launch> bares;
     for ([[maybe_unused]] auto _ : state) {
-        bare = timeLaunch(
-            [&] {
+        for (int round = 0; round < 9; ++round) {
+            bares.push_back(timeLaunch([&] {
                 return std::make_unique<Child>(QCoreApplication::applicationDirPath() + "/drov-bare-window",
                                                QStringList{picture}, desk.environment());
-            },
-            7);
-        app = timeLaunch([&] { return desk.startApp(true); }, 7);
+            }));
+            apps.push_back(timeLaunch([&] { return desk.startApp(true); }));
+        }
     }
+    const Launch app = median(apps);
+    const Launch bare = median(bares);
     state.counters["app_ms"] = app.wall;
     state.counters["bare_ms"] = bare.wall;
     state.counters["app_cpu_ms"] = app.cpu;
