@@ -10,7 +10,10 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 
@@ -63,6 +66,8 @@ public:
         _process.setProcessChannelMode(QProcess::SeparateChannels);
         _process.setReadChannel(QProcess::StandardError);
         _process.setStandardOutputFile(QProcess::nullDevice());
+        // Should this program fail midway, the child must not outlive it.
+        _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         _process.start(program, arguments);
         if (!_process.waitForStarted())
             throw std::runtime_error("cannot start " + program.toStdString());
