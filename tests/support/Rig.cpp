@@ -1,10 +1,9 @@
 #include "support/Rig.h"
 
-#include "support/FrameMeter.h"
-
 #include "common/Tool.h"
 #include "platform/core/Chance.h"
 #include "platform/text/TextField.h"
+#include "support/FrameMeter.h"
 #include "ui/Letterbox.h"
 
 #include <QCoreApplication>
