@@ -1,6 +1,18 @@
 #include "app/home/MenuPopup.h"
 #include "app/study/StudyScene.h"
+#include "common/Tool.h"
+#include "lessons/Packs.h"
+#include "platform/core/Files.h"
 #include "support/AppRig.h"
+#include "utils/pack/CoursePackage.h"
+#include "utils/pack/PackFormat.h"
+#include "utils/storage/AppFile.h"
+#include "utils/store/CardInfo.h"
+#include "utils/store/RecordInfo.h"
+#include "utils/store/SqliteUtil.h"
+#include "utils/web/UserInfo.h"
+
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -123,18 +135,65 @@ void openCardPage(benchmark::State& state)
 }
 BENCHMARK(openCardPage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-/// From the swipe to the picture of the next page.
+/// Makes the first course of the list one of `count` cards, which are those of the course built in, over and
+/// over, and the current one.
+void remakeCourse(AppRig& app, int count)
+{
+    const int id = RecordInfo::getInstance().getCourseListByType(0).value().id;
+    const QString folder = AppFile::getCourseFolder(id);
+    QDir().mkpath(folder);
+    const QString database = folder + "/" + coursePackage::FILES[0];
+    QFile::remove(database);
+    QFile::copy(tools::outputPath("data/zi.db"), database);
+    SqliteUtil writer;
+    writer.open(database, SqliteUtil::Mode::ReadWrite);
+    writer.begin();
+    const auto builtIn = writer.query("select * from card order by id");
+    writer.execute("delete from card");
+    writer.execute("update packinfo set memid = ?", {id});
+
+    const QByteArray builtInCards = files::read(tools::outputPath("data/card/card.bin")).value_or(QByteArray());
+    const QByteArray builtInIcons = files::read(tools::outputPath("data/card/card_image.bin")).value_or(QByteArray());
+    QList<QByteArrayList> cards;
+    QList<QByteArrayList> icons;
+    for (int card = 0; card < count; ++card) {
+        const auto& row = builtIn[card % builtIn.size()];
+        writer.execute("insert into card values (?, ?, ?, ?, ?, ?, ?)",
+                       {card + 1, row["hz"], row["py"], row["ci1"], row["ci2"], row["jz1"], row["jz2"]});
+        const int from = static_cast<int>(card % builtIn.size());
+        QByteArrayList items;
+        for (int item = 0; item < 8; ++item)
+            items << pack::cardItem(builtInCards, from, item);
+        cards << items;
+        icons << QByteArrayList{pack::cardItem(builtInIcons, from, 0), pack::cardItem(builtInIcons, from, 1)};
+    }
+    writer.commit();
+    writer.release();
+    files::write(folder + "/" + coursePackage::FILES[1], tools::packs::cardPack(cards));
+    files::write(folder + "/" + coursePackage::FILES[2], tools::packs::cardPack(icons));
+
+    RecordInfo::getInstance().switchCourse(id);
+    bool isLoaded = false;
+    Global::__userInfo->loadDatas(app.owner().owned([&] { isLoaded = true; }), {});
+    app.waitUntil([&] { return isLoaded; });
+}
+
+/// From the swipe to the picture of the next page, and back, in a course of `range(0)` cards: the same in a long
+/// course as in a short one.
 void turnGridPage(benchmark::State& state)
 {
     AppRig app(FULL_HD);
     app.launchToMainMenu();
+    remakeCourse(app, static_cast<int>(state.range(0)));
     openGrid(app);
+    int turn = 0;
     for ([[maybe_unused]] auto _ : state) {
-        app.swipe({-1, 0});
+        app.swipe({turn++ % 2 == 0 ? -1 : 1, 0});
         benchmark::DoNotOptimize(app.picture());
     }
+    state.counters["cards"] = CardInfo::total();
 }
-BENCHMARK(turnGridPage)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(turnGridPage)->Arg(60)->Arg(1500)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void openReview(benchmark::State& state)
 {

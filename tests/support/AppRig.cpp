@@ -4,10 +4,14 @@
 #include "common/Tool.h"
 #include "drov.h"
 #include "platform/core/Files.h"
+#include "support/FrameMeter.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
 
 #include <QPainter>
+
+#include <cxxabi.h>
+#include <typeinfo>
 
 AppRig::AppRig(Options options)
     : Rig(std::move(options)), deployment(Deployment::read(tools::outputPath(Deployment::FILE)))
@@ -94,8 +98,23 @@ void AppRig::openMenu(MenuCarousel::Item item, const QString& button)
     tap(button);
 }
 
+QString AppRig::screenName()
+{
+    const auto scenes = BaseScene::listedScenes();
+    if (scenes.empty())
+        return "none";
+    const BaseScene& top = *scenes.back();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(top).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? QString(name.get()) : QString(typeid(top).name());
+}
+
 void AppRig::shoot(const QString& name)
 {
+    // Pictures at the meter's size would stand in for the usual ones.
+    if (frameMeter::isOn())
+        return;
     // A renderer of its own, which has seen nothing move and so paints everything sharp.
     QImage image(stage().size(), QImage::Format_RGB32);
     Renderer renderer;

@@ -58,6 +58,7 @@ public:
 
 protected:
     int stalledTransfers() const override { return server.stalled(); }
+    QString screenName() override;
 
 private:
     void dismissPictureGuide();

@@ -3,6 +3,7 @@
 #include "common/Tool.h"
 #include "platform/core/Chance.h"
 #include "platform/text/TextField.h"
+#include "support/FrameMeter.h"
 #include "ui/Letterbox.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ QSize defaultWindowSize()
 
 Rig::Rig(Options options) : _options(std::move(options)), _clock(_options.now)
 {
+    if (frameMeter::isOn())
+        _options.size = frameMeter::SIZE;
     chance::seed(1);
     restartRuntime();
 }
@@ -120,6 +123,7 @@ void Rig::wait(Millis time)
     for (Clock::Time left = time; left > 0ms; left -= Clock::FRAME) {
         _clock.advance(std::min(left, Clock::FRAME));
         settle();
+        meterFrame();
     }
 }
 
@@ -129,6 +133,7 @@ void Rig::waitFrames(int count)
     for (int i = 0; i < count; ++i) {
         _clock.advance(Clock::FRAME);
         settle();
+        meterFrame();
     }
 }
 
@@ -284,6 +289,13 @@ const QImage& Rig::picture()
     QPainter painter(&_screen);
     _renderer->paint(painter, changed);
     return _screen;
+}
+
+void Rig::meterFrame()
+{
+    if (!frameMeter::isOn())
+        return;
+    frameMeter::record(screenName(), frameMeter::time([this] { picture(); }));
 }
 
 QStringList Rig::takeSounds()

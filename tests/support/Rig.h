@@ -102,6 +102,8 @@ public:
     Journal& journal() { return _journal; }
 
 protected:
+    /// What the frame meter files this moment's frames under.
+    virtual QString screenName() { return "stage"; }
     /// The transfers that a server is leaving to wait on purpose; time passes without them.
     virtual int stalledTransfers() const { return 0; }
 
@@ -116,6 +118,7 @@ protected:
 
 private:
     Ref<Node> search(const QString& path);
+    void meterFrame();
     QPointF toPixels(QPointF point) const;
     void sendMouse(QEvent::Type type, QPointF point);
     void send(QEvent& event);

@@ -1,5 +1,6 @@
 #include "platform/display/Window.h"
 
+#include "platform/core/Trace.h"
 #include "platform/text/TextField.h"
 
 #include <QClipboard>
@@ -121,6 +122,9 @@ void Window::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.scale(1 / ratio, 1 / ratio);
     _renderer.paint(painter, scaled(event->region(), ratio));
+    // The benchmark times the launch up to this line of the trace.
+    if (std::exchange(_isFirstPicture, false))
+        trace("window", "first picture");
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -37,6 +37,7 @@ private:
     Clock::Time _lastRefresh{0};
     Task _refresh;
     Task _sharpening;
+    bool _isFirstPicture = true;
     QHash<int, Key> _heldKeys; ///< What each held key meant when it went down.
     Owner _owner;
 };
