@@ -30,11 +30,8 @@ constexpr std::array STUDY_LIMITS{10U, 20U, 30U, 45U};
 
 void loadFonts()
 {
-    // The first picture is the sooner for it: reading these files takes longer than the rest of the start.
-    QList<std::pair<QString, QString>> files;
     for (const QString name : {Global::ENFONT, Global::CHFONT, Global::PYFONT})
-        files.emplaceBack(name, Device::get().installedFile("data/fonts/" + name));
-    fonts::loadLater(files);
+        fonts::load(name, Device::get().installedFile("data/fonts/" + name));
 }
 
 void startMusic()

@@ -1,10 +1,7 @@
-#include "common/Tool.h"
 #include "platform/core/Chance.h"
-#include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
 #include "support/ArtSamples.h"
 #include "support/Rig.h"
-#include "ui/Global.h"
 
 #include <QPainter>
 
@@ -166,13 +163,4 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         fresh.paint(painter, everything);
         ASSERT_LE(largestDifference(rig.picture(), whole), 24) << "after step " << step;
     }
-}
-
-TEST(Fonts, OnesLoadedLaterAreThereAtTheFirstUse)
-{
-    const Rig rig;
-    const QString sample = tools::outputPath("data/fonts/" + QString(Global::PYFONT));
-    fonts::loadLater({{"LaterFont", sample}});
-    EXPECT_EQ(fonts::font("LaterFont", 20).families().first(), fonts::font(Global::PYFONT, 20).families().first());
-    EXPECT_NE(fonts::font("LaterFont", 20).families().first(), fonts::font(Global::ENFONT, 20).families().first());
 }
