@@ -86,12 +86,13 @@ QStringList initialiserOf(const Source& source, const QString& name)
     return match.hasMatch() ? literalsIn(match.captured(1)) : QStringList{};
 }
 
-/// The text between the parentheses of the call that opens at `open`.
-QString argumentsAt(const QString& text, qsizetype open)
+/// Calls `visit(i, c)` for each character of `text` from `from` on that stands outside a string literal,
+/// until it returns true.
+template <class Visit>
+void scanCode(const QString& text, qsizetype from, Visit visit)
 {
-    int depth = 0;
     bool inString = false;
-    for (qsizetype i = open; i < text.size(); ++i) {
+    for (qsizetype i = from; i < text.size(); ++i) {
         const QChar c = text[i];
         if (inString) {
             if (c == '\\')
@@ -100,13 +101,25 @@ QString argumentsAt(const QString& text, qsizetype open)
                 inString = false;
         } else if (c == '"') {
             inString = true;
-        } else if (c == '(' || c == '{') {
-            ++depth;
-        } else if ((c == ')' || c == '}') && --depth == 0) {
-            return text.mid(open + 1, i - open - 1);
+        } else if (visit(i, c)) {
+            return;
         }
     }
-    return {};
+}
+
+/// The text between the parentheses of the call that opens at `open`.
+QString argumentsAt(const QString& text, qsizetype open)
+{
+    int depth = 0;
+    std::optional<QString> arguments;
+    scanCode(text, open, [&](qsizetype i, QChar c) {
+        if (c == '(' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == '}') && --depth == 0)
+            arguments = text.mid(open + 1, i - open - 1);
+        return arguments.has_value();
+    });
+    return arguments.value_or(QString());
 }
 
 /// The argument at that position, from 0, in the text between a call's parentheses.
@@ -114,27 +127,22 @@ QString argumentAt(const QString& arguments, int position)
 {
     int depth = 0;
     qsizetype start = 0;
-    bool inString = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QChar c = arguments[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(' || c == '{' || c == '[') {
+    std::optional<QString> found;
+    scanCode(arguments, 0, [&](qsizetype i, QChar c) {
+        if (c == '(' || c == '{' || c == '[') {
             ++depth;
         } else if (c == ')' || c == '}' || c == ']') {
             --depth;
         } else if (c == ',' && depth == 0) {
             if (position-- == 0)
-                return arguments.mid(start, i - start);
+                found = arguments.mid(start, i - start);
             start = i + 1;
         }
-    }
-    return position == 0 ? arguments.mid(start) : QString();
+        return found.has_value();
+    });
+    if (!found && position == 0)
+        found = arguments.mid(start);
+    return found.value_or(QString());
 }
 
 /// The names given to any of these functions as the argument at `position`: the literals in it, or else those of
