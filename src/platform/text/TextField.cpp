@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/Stage.h"
+#include "platform/text/Halo.h"
 #include "platform/text/TextLayout.h"
 
 #include <QPainter>
@@ -15,11 +16,16 @@ constexpr QChar MASK_DOT = u'•';
 /// A laid-out text as it shows through its box.
 class TextLook final : public Artwork {
 public:
-    TextLook(Ref<const TextLayout> layout, TextFormat format, QPointF scroll, std::optional<QRectF> clip)
+    /// Equal texts in equal formats, boxes and places look the same, and so share their bitmaps in the renderer:
+    /// a screen opened again finds them still cached. `sameLook` tells which those are.
+    TextLook(Ref<const TextLayout> layout, TextFormat format, QPointF scroll, std::optional<QRectF> clip,
+             quint64 sameLook)
         : _layout(std::move(layout)), _format(std::move(format)), _scroll(scroll), _clip(clip)
     {
+        constexpr quint64 CONTENT_ID = quint64{1} << 62;
+        _id = CONTENT_ID | (sameLook & (CONTENT_ID - 1));
         const double reach = _format.outlineWidth + boldness();
-        _bounds = _layout->outline().controlPointRect().translated(-scroll).adjusted(-reach, -reach, reach, reach);
+        _bounds = _layout->inkBounds().translated(-scroll).adjusted(-reach, -reach, reach, reach);
         if (_clip)
             _bounds &= *_clip;
     }
@@ -28,25 +34,86 @@ public:
 
     void paint(QPainter& painter, Ink) const override
     {
-        const QPainterPath& glyphs = _layout->outline();
-        const auto thicken = [&](quint32 color, double width) {
-            painter.strokePath(glyphs, QPen(rgb(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        };
         painter.save();
         if (_clip)
             painter.setClipRect(*_clip, Qt::IntersectClip);
         painter.translate(-_scroll);
-        if (_format.outlineWidth > 0)
-            thicken(_format.outlineColor, 2 * _format.outlineWidth + boldness());
-        if (_format.bold)
-            thicken(_format.color, boldness());
-        painter.fillPath(glyphs, rgb(_format.color));
+        if (painter.worldTransform().type() > QTransform::TxScale)
+            paintOutlines(painter); // Bitmaps of glyphs only stand upright.
+        else if (_format.outlineWidth > 0 || _format.bold)
+            paintWidened(painter);
+        else
+            _layout->drawGlyphs(painter, rgb(_format.color));
         painter.restore();
     }
 
 private:
     /// The fonts have one weight; bold is that weight with a line drawn round it.
     double boldness() const { return _format.bold ? _format.size / 30 : 0; }
+
+    void paintOutlines(QPainter& painter) const
+    {
+        const QPainterPath& glyphs = _layout->outline();
+        const auto thicken = [&](quint32 color, double width) {
+            painter.strokePath(glyphs, QPen(rgb(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        };
+        if (_format.outlineWidth > 0)
+            thicken(_format.outlineColor, 2 * _format.outlineWidth + boldness());
+        if (_format.bold)
+            thicken(_format.color, boldness());
+        painter.fillPath(glyphs, rgb(_format.color));
+    }
+
+    /// The same look as paintOutlines(), made by widening a bitmap of the glyphs in place of stroking them.
+    void paintWidened(QPainter& painter) const
+    {
+        const QTransform place = painter.worldTransform();
+        const double pixels = std::sqrt(std::abs(place.determinant()));
+        const double boldReach = boldness() / 2 * pixels;
+        const double outlineReach = _format.outlineWidth * pixels + boldReach;
+        const int margin = qCeil(std::max(boldReach, outlineReach)) + 1;
+        QRect area = place.mapRect(_layout->inkBounds()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        if (painter.hasClipping())
+            area &= place.mapRect(painter.clipBoundingRect()).toAlignedRect();
+        area &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+        if (area.isEmpty())
+            return;
+
+        QImage glyphs(area.size(), QImage::Format_Alpha8);
+        glyphs.fill(0);
+        {
+            QPainter onGlyphs(&glyphs);
+            onGlyphs.setTransform(place * QTransform::fromTranslate(-area.x(), -area.y()));
+            _layout->drawGlyphs(onGlyphs, Qt::white);
+        }
+        QImage look(area.size(), QImage::Format_ARGB32_Premultiplied);
+        look.fill(Qt::transparent);
+        {
+            QPainter onLook(&look);
+            if (_format.outlineWidth > 0)
+                onLook.drawImage(0, 0, tinted(halo::widened(glyphs, outlineReach), _format.outlineColor));
+            onLook.drawImage(0, 0, tinted(_format.bold ? halo::widened(glyphs, boldReach) : glyphs, _format.color));
+        }
+        painter.resetTransform();
+        painter.drawImage(area.topLeft(), look);
+    }
+
+    /// A colour that shows as much as `coverage` covers.
+    static QImage tinted(const QImage& coverage, quint32 color)
+    {
+        QImage tint(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+        const QRgb opaque = rgb(color).rgb();
+        for (int y = 0; y < coverage.height(); ++y) {
+            const uchar* cover = coverage.constScanLine(y);
+            auto* line = reinterpret_cast<QRgb*>(tint.scanLine(y));
+            for (int x = 0; x < coverage.width(); ++x) {
+                const int alpha = cover[x];
+                const auto part = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+                line[x] = qRgba(part(qRed(opaque)), part(qGreen(opaque)), part(qBlue(opaque)), alpha);
+            }
+        }
+        return tint;
+    }
 
     Ref<const TextLayout> _layout;
     TextFormat _format;
@@ -170,12 +237,28 @@ void TextField::setScrollX(double scroll)
 const Ref<const TextLayout>& TextField::layout() const
 {
     if (!_layout) {
-        QString shown = QString(_text).insert(_caret, _composition);
-        if (_input.masked)
-            shown.fill(MASK_DOT);
-        _layout = std::make_shared<TextLayout>(shown, _format, _box);
+        _layout = std::make_shared<TextLayout>(shownText(), _format, _box);
     }
     return _layout;
+}
+
+QString TextField::shownText() const
+{
+    QString shown = QString(_text).insert(_caret, _composition);
+    if (_input.masked)
+        shown.fill(MASK_DOT);
+    return shown;
+}
+
+quint64 TextField::lookKey(const std::optional<QRectF>& clip) const
+{
+    const TextFormat& format = _format;
+    const QRectF cut = clip.value_or(QRectF());
+    const auto number = [](auto choice) { return static_cast<int>(choice); };
+    return qHashMulti(0, shownText(), format.font, format.size, format.color, number(format.align), format.bold,
+                      format.letterSpacing, format.leading, format.outlineWidth, format.outlineColor, _box.width,
+                      _box.height, _box.wrap, number(_box.verticalAlign), number(_box.overflow), _scroll.x(),
+                      _scroll.y(), clip.has_value(), cut.x(), cut.y(), cut.width(), cut.height());
 }
 
 void TextField::relayout()
@@ -197,7 +280,7 @@ Ref<const Artwork> TextField::content() const
         std::optional<QRectF> clip;
         if (_box.overflow != Overflow::Visible && (isWide || isTall))
             clip = contentBounds().marginsAdded(isTall ? QMarginsF() : QMarginsF(0, slack, 0, slack));
-        _look = std::make_shared<TextLook>(layout(), _format, _scroll, clip);
+        _look = std::make_shared<TextLook>(layout(), _format, _scroll, clip, lookKey(clip));
     }
     return _look;
 }

@@ -3,6 +3,8 @@
 #include "platform/display/Node.h"
 #include "platform/text/TextFormat.h"
 
+#include <optional>
+
 class TextLayout;
 
 /// A text in a box; its width and height are the box's. After makeEditable() it is an input field.
@@ -69,6 +71,9 @@ private:
     friend class Stage;
 
     const Ref<const TextLayout>& layout() const;
+    QString shownText() const;
+    /// The same for texts that look the same.
+    quint64 lookKey(const std::optional<QRectF>& clip) const;
     void relayout();
     void focusChanged();
     void moveCaret(qsizetype index);

@@ -3,7 +3,7 @@
 #include "platform/text/Fonts.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
+#include <QPainter>
 #include <QRawFont>
 
 namespace {
@@ -54,6 +54,8 @@ TextLayout::TextLayout(const QString& text, const TextFormat& format, const Text
 void TextLayout::arrange(const QString& text, const TextFormat& format, const TextBox& box)
 {
     _scale = format.size / REFERENCE_SIZE;
+    _runs.clear();
+    _outline.clear();
     const QFont font = referenceFont(format);
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -90,7 +92,7 @@ const QPainterPath& TextLayout::outline() const
 {
     if (_outline.isEmpty()) {
         QPainterPath glyphs;
-        for (const QGlyphRun& run : _layout.glyphRuns()) {
+        for (const QGlyphRun& run : glyphRuns()) {
             const QRawFont font = run.rawFont();
             const auto indexes = run.glyphIndexes();
             const auto positions = run.positions();
@@ -101,6 +103,31 @@ const QPainterPath& TextLayout::outline() const
         _outline.setFillRule(Qt::WindingFill);
     }
     return _outline;
+}
+
+QRectF TextLayout::inkBounds() const
+{
+    QRectF bounds;
+    for (const QGlyphRun& run : glyphRuns())
+        bounds |= run.boundingRect();
+    return QTransform::fromScale(_scale, _scale).mapRect(bounds);
+}
+
+void TextLayout::drawGlyphs(QPainter& painter, const QColor& color) const
+{
+    painter.save();
+    painter.scale(_scale, _scale);
+    painter.setPen(color);
+    for (const QGlyphRun& run : glyphRuns())
+        painter.drawGlyphRun({}, run);
+    painter.restore();
+}
+
+const QList<QGlyphRun>& TextLayout::glyphRuns() const
+{
+    if (_runs.isEmpty())
+        _runs = _layout.glyphRuns();
+    return _runs;
 }
 
 QRectF TextLayout::caretRect(int index) const
