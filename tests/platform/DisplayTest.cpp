@@ -164,3 +164,32 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         ASSERT_LE(largestDifference(rig.picture(), whole), 24) << "after step " << step;
     }
 }
+
+TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)
+{
+    // With no time to spare, each picture makes one bitmap, or one band of a large one, and paints the rest from
+    // rough stand-ins; the pictures after it must end up as the whole picture, and say when they have.
+    Rig rig;
+    rig.stage().graphics().fillRect({0, 0, 1280, 720}, Qt::white);
+    for (int i = 0; i < 6; ++i) {
+        const auto clip = sampleClip(
+            "", R"(<circle r="300" fill="#FF9F1C"/><circle r="80" fill="#2EC4B6"/><text size="48">山水</text>)");
+        clip->setPosition(200 + 170 * i, 200 + 60 * i);
+        clip->setScale(0.4 + 0.3 * i);
+        rig.stage().addChild(clip);
+    }
+    Renderer limited;
+    limited.limitTimePerFrame(std::chrono::microseconds{0});
+    QImage picture(rig.stage().size(), QImage::Format_RGB32);
+    int pictures = 0;
+    do {
+        const QRegion changed = limited.update(rig.stage(), picture.size());
+        QPainter painter(&picture);
+        limited.paint(painter, changed);
+        ++pictures;
+        ASSERT_LT(pictures, 200) << "it never became sharp";
+    } while (limited.isRough());
+    EXPECT_GT(pictures, 6);
+    EXPECT_TRUE(limited.update(rig.stage(), picture.size()).isEmpty());
+    EXPECT_LE(largestDifference(picture, rig.picture()), 2);
+}

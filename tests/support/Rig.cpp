@@ -281,8 +281,12 @@ QStringList Rig::texts()
 
 const QImage& Rig::picture()
 {
-    if (!_renderer)
+    if (!_renderer) {
         _renderer.emplace();
+        // Metered, it paints as the window does; otherwise every picture is whole, as a test expects.
+        if (frameMeter::isOn())
+            _renderer->limitTimePerFrame(Window::RASTER_TIME_PER_PICTURE);
+    }
     if (_screen.size() != stage().size())
         _screen = QImage(stage().size(), QImage::Format_RGB32);
     const QRegion changed = _renderer->update(stage(), stage().size());

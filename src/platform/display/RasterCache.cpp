@@ -9,6 +9,9 @@ namespace {
 constexpr int SCREENS_KEPT = 6;
 constexpr int LARGEST_IN_SCREENS = 2;
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr double ROUGH_SCALE = 0.25;
+constexpr int BAND_PIXELS = 1 << 18;
+constexpr qsizetype MOST_REMEMBERED = 4096;
 
 /// The next scale up from a ladder with two rungs to each doubling.
 double ladderScale(const QTransform& transform)
@@ -40,7 +43,15 @@ void RasterCache::fitTo(QSize screen)
     const qint64 pixels = std::max(qint64{screen.width()} * screen.height(), qint64{1280} * 720);
     _maxPixels = LARGEST_IN_SCREENS * pixels;
     _rasters.clear();
+    _newestOf.clear();
     _rasters.setMaxCost(SCREENS_KEPT * pixels * BYTES_PER_PIXEL);
+}
+
+void RasterCache::startFrame()
+{
+    _frameTime.start();
+    _hasMadeOne = false;
+    _rough = {};
 }
 
 void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
@@ -62,46 +73,117 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         shape = QTransform(place.m11(), place.m12(), place.m21(), place.m22(), place.dx() - offset.x(),
                            place.dy() - offset.y());
     }
-    const Raster* raster = rasterOf(*item.artwork, shape);
-    if (!raster) {
-        paintDirectly(painter, item, Artwork::Ink::Colour);
+
+    Raster* raster = _rasters.object(keyOf(*item.artwork, shape));
+    if (hasTimeLeft()) {
+        if (raster && !raster->isWhole())
+            paintBands(*raster, *item.artwork);
+        else if (!raster && !(raster = make(*item.artwork, shape))) {
+            paintDirectly(painter, item, Artwork::Ink::Colour);
+            return;
+        }
+    }
+    if (!raster || !raster->isWhole()) {
+        const Raster* stretched = standIn(*item.artwork, shape);
+        if (!stretched) {
+            paintDirectly(painter, item, Artwork::Ink::Colour);
+            return;
+        }
+        // A rough bitmap blurs out further than the item can reach, and only the item's area is painted again.
+        _rough += item.area;
+        painter.save();
+        painter.setClipRect(item.area, Qt::IntersectClip);
+        painter.setOpacity(item.alpha);
+        paintStretched(painter, *stretched, item);
+        painter.restore();
         return;
     }
 
     painter.setOpacity(item.alpha);
-    if (item.isInMotion) {
-        const QTransform base = painter.worldTransform();
-        painter.setWorldTransform(shape.inverted() * place * base);
-        painter.setRenderHint(QPainter::Antialiasing, false); // The bitmap's edge is transparent anyway.
-        painter.drawImage(raster->origin, raster->image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setWorldTransform(base);
-    } else {
+    if (item.isInMotion)
+        paintStretched(painter, *raster, item);
+    else
         painter.drawImage(raster->origin + offset, raster->image);
-    }
 }
 
-const RasterCache::Raster* RasterCache::rasterOf(const Artwork& artwork, const QTransform& shape)
+void RasterCache::paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item)
 {
-    const Key key{artwork.id(),
-                  {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22()),
-                   quantised(shape.dx()), quantised(shape.dy())}};
-    if (const Raster* known = _rasters.object(key))
-        return known;
+    const QTransform base = painter.worldTransform();
+    painter.setWorldTransform(raster.shape.inverted() * item.transform * base);
+    painter.setRenderHint(QPainter::Antialiasing, false); // The bitmap's edge is transparent anyway.
+    painter.drawImage(raster.origin, raster.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setWorldTransform(base);
+}
 
+RasterCache::Key RasterCache::keyOf(const Artwork& artwork, const QTransform& shape)
+{
+    return {artwork.id(),
+            {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22()),
+             quantised(shape.dx()), quantised(shape.dy())}};
+}
+
+bool RasterCache::hasTimeLeft() const
+{
+    // Each frame makes at least one bitmap, or a band of one, so that every frame makes headway.
+    return !_timePerFrame || !_hasMadeOne || std::chrono::nanoseconds(_frameTime.nsecsElapsed()) < *_timePerFrame;
+}
+
+const RasterCache::Raster* RasterCache::standIn(const Artwork& artwork, const QTransform& shape)
+{
+    if (const auto newest = _newestOf.constFind(artwork.id()); newest != _newestOf.cend()) {
+        if (const Raster* other = _rasters.object(*newest))
+            return other;
+    }
+    const QTransform rough = shape * QTransform::fromScale(ROUGH_SCALE, ROUGH_SCALE);
+    Raster* made = _rasters.object(keyOf(artwork, rough));
+    if (!made)
+        made = make(artwork, rough);
+    while (made && !made->isWhole())
+        paintBands(*made, artwork);
+    return made;
+}
+
+RasterCache::Raster* RasterCache::make(const Artwork& artwork, const QTransform& shape)
+{
     const QRect area = pixelArea(shape, artwork.bounds());
     if (area.isEmpty() || qint64{area.width()} * area.height() > _maxPixels)
         return nullptr;
 
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.setWorldTransform(shape * QTransform::fromTranslate(-area.x(), -area.y()));
-        artwork.paint(painter, Artwork::Ink::Colour);
-    }
+    const Key key = keyOf(artwork, shape);
     const qsizetype cost = image.sizeInBytes();
-    _rasters.insert(key, new Raster{std::move(image), area.topLeft()}, cost);
-    return _rasters.object(key);
+    _rasters.insert(key, new Raster{std::move(image), area.topLeft(), shape}, cost);
+    Raster* made = _rasters.object(key);
+    if (made)
+        paintBands(*made, artwork);
+    return made;
+}
+
+void RasterCache::paintBands(Raster& raster, const Artwork& artwork)
+{
+    const int width = raster.image.width();
+    const int height = raster.image.height();
+    const int rowsPerBand = _timePerFrame ? std::max(1, BAND_PIXELS / std::max(width, 1)) : height;
+    QPainter painter(&raster.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    do {
+        const int rows = std::min(rowsPerBand, height - raster.rowsMade);
+        painter.save();
+        if (rows < height)
+            painter.setClipRect(QRect(0, raster.rowsMade, width, rows));
+        painter.setWorldTransform(raster.shape * QTransform::fromTranslate(-raster.origin.x(), -raster.origin.y()));
+        artwork.paint(painter, Artwork::Ink::Colour);
+        painter.restore();
+        raster.rowsMade += rows;
+        _hasMadeOne = true;
+    } while (!raster.isWhole() && hasTimeLeft());
+    painter.end();
+
+    if (raster.isWhole()) {
+        if (_newestOf.size() > MOST_REMEMBERED)
+            _newestOf.removeIf([this](const auto& entry) { return !_rasters.contains(entry.value()); });
+        _newestOf.insert(artwork.id(), keyOf(artwork, raster.shape));
+    }
 }

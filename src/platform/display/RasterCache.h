@@ -3,18 +3,34 @@
 #include "platform/display/DisplayList.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
 /// A drawing made in code is painted afresh, unless it is translucent.
+///
+/// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
+/// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
+/// size, or from a rough one made at a quarter of the size, and its area waits to be painted sharp in a later frame. A
+/// large bitmap is made a band at a time, over as many frames as it takes.
 class RasterCache {
 public:
     /// Sizes the cache for a screen of that many pixels, and empties it.
     void fitTo(QSize screen);
+
+    /// No limit, the default, makes every item sharp at once.
+    void limitTimePerFrame(std::optional<std::chrono::microseconds> limit) { _timePerFrame = limit; }
+    /// Begins a frame: the time limit counts from here, and the areas painted rough before are forgotten.
+    void startFrame();
+    /// What this frame painted from stand-in bitmaps, in pixels.
+    const QRegion& roughAreas() const { return _rough; }
 
     /// `painter` stands in pixel coordinates and is left so.
     void paint(QPainter& painter, const DisplayList::Item& item);
@@ -33,13 +49,30 @@ private:
     struct Raster {
         QImage image;
         QPoint origin;
+        QTransform shape; ///< From the artwork's units to the bitmap's pixels, less `origin`.
+        int rowsMade = 0;
+
+        bool isWhole() const { return rowsMade == image.height(); }
     };
 
-    /// Null when the bitmap would be too large to keep.
-    const Raster* rasterOf(const Artwork& artwork, const QTransform& shape);
+    static Key keyOf(const Artwork& artwork, const QTransform& shape);
+    /// Null when the bitmap would be too large to keep. Unless there is no time limit, it may not be whole yet.
+    Raster* make(const Artwork& artwork, const QTransform& shape);
+    /// Goes on making the bitmap while the frame has time, or at least one band of it.
+    void paintBands(Raster& raster, const Artwork& artwork);
+    bool hasTimeLeft() const;
+    /// A bitmap of the artwork at some other size, made cheaply if there is none.
+    const Raster* standIn(const Artwork& artwork, const QTransform& shape);
+    static void paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item);
 
     QCache<Key, Raster> _rasters;
+    QHash<quint64, Key> _newestOf; ///< By artwork id.
     qint64 _maxPixels = 0;
+
+    std::optional<std::chrono::microseconds> _timePerFrame;
+    QElapsedTimer _frameTime;
+    bool _hasMadeOne = false; ///< In this frame.
+    QRegion _rough;
 };
 
 /// Paints an item straight from its artwork.

@@ -174,6 +174,9 @@ QRegion Renderer::update(const Node& root, QSize screen)
         damage.add(viewport);
     }
 
+    for (const QRect& rough : _cache.roughAreas())
+        damage.add(rough & viewport);
+
     const DisplayList before = std::exchange(_list, DisplayList(root, {}, viewport));
     std::unordered_multimap<quint64, const Item*> unmatched; // A mask that serves twice has its key twice.
     for (const Item& item : before.items) {
@@ -204,6 +207,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
+    _cache.startFrame();
     for (const QRect& area : region) {
         Pass pass(painter, area, &_cache);
         if (!pass.isCoveredBy(_list.items))

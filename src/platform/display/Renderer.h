@@ -16,6 +16,12 @@ public:
     /// Whether something is still painted the quick way; a later update() makes it sharp.
     bool hasMotion() const;
 
+    /// Makes at most this much of new bitmaps in each paint(); see RasterCache. No limit, the default, paints
+    /// every frame sharp.
+    void limitTimePerFrame(std::optional<std::chrono::microseconds> limit) { _cache.limitTimePerFrame(limit); }
+    /// Whether the last paint() left areas rough, which the next update() and paint() make sharp.
+    bool isRough() const { return !_cache.roughAreas().isEmpty(); }
+
     /// Paints a list over an image, without any cache.
     static void paintOnce(const DisplayList& list, QImage& image);
 

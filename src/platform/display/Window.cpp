@@ -73,6 +73,7 @@ QRegion scaled(const QRegion& region, double factor)
 Window::Window(Stage& stage) : _stage(stage)
 {
     resize(stage.size() / devicePixelRatio());
+    _renderer.limitTimePerFrame(RASTER_TIME_PER_PICTURE);
 
     _owner.listen(stage, Stage::Changed, [this] {
         // At most one picture for each tick of the clock.
@@ -122,6 +123,8 @@ void Window::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.scale(1 / ratio, 1 / ratio);
     _renderer.paint(painter, scaled(event->region(), ratio));
+    if (_renderer.isRough())
+        scheduleRefresh(std::chrono::duration_cast<Millis>(Clock::TICK));
     // The benchmark times the launch up to this line of the trace.
     if (std::exchange(_isFirstPicture, false))
         trace("window", "first picture");

@@ -11,6 +11,9 @@ class QSinglePointEvent;
 /// Shows the stage and feeds it the system's input.
 class Window final : public QRasterWindow {
 public:
+    /// How far into a picture bitmaps of new art may still be made; what it leaves rough, the next pictures make sharp.
+    static constexpr std::chrono::milliseconds RASTER_TIME_PER_PICTURE{2};
+
     explicit Window(Stage& stage);
 
 protected:
