@@ -161,15 +161,27 @@ public:
         return {};
     }
 
-    /// From the middle of the run to its end, when the heap can be measured.
+    /// How much higher the heap stood at its highest in the second half of the run than in the first, when it can be
+    /// measured. It rises and falls as the app starts afresh or fills its caches, so two moments would say little.
     std::optional<long> growthKiB() const
     {
         if (_memory.size() < 2 || !_memory.back())
             return std::nullopt;
-        return *_memory.back() - *_memory[_memory.size() / 2];
+        const auto middle = _memory.begin() + static_cast<std::ptrdiff_t>(_memory.size() / 2);
+        return highest(middle, _memory.end()) - highest(_memory.begin(), middle);
     }
+    long peakKiB() const { return highest(_memory.begin(), _memory.end()); }
 
 private:
+    using Measures = std::vector<std::optional<long>>;
+    static long highest(Measures::const_iterator from, Measures::const_iterator to)
+    {
+        long most = 0;
+        for (auto measure = from; measure != to; ++measure)
+            most = std::max(most, measure->value_or(0));
+        return most;
+    }
+
     template <class T>
     T pick(std::initializer_list<T> choices)
     {
@@ -393,9 +405,14 @@ private:
                 throw std::runtime_error(
                     ("stuck in " + open.join(" > ") + "; the screen says: " + app.texts().join(" | ")).toStdString());
             }
+            const auto open = BaseScene::listedScenes();
+            const QString top = className(*open.back());
             // The study-time lock lets no BACK through on a system without one: a parent swipes it away.
-            if (className(*BaseScene::listedScenes().back()) == "ParentalControlDlg" && backs % 2 == 1)
+            if (top == "ParentalControlDlg" && backs % 2 == 1)
                 app.swipe({1, 0});
+            // Leaving the wait for the other player's result is asked about first, and BACK says no to the question.
+            else if (top == "CommTsDlg" && open.size() > 1 && className(*open[open.size() - 2]) == "GameWaitingDlg")
+                app.press(Qt::Key_Return);
             else
                 app.press(Qt::Key_Escape);
             app.wait(1s);
@@ -418,7 +435,7 @@ private:
     bool _isNewVersionOut = false;
     QString _lastAction;
     QStringList _recent;
-    std::vector<std::optional<long>> _memory;
+    Measures _memory;
 };
 
 Settings readSettings(const QStringList& arguments)
@@ -457,7 +474,8 @@ try {
             ++passed;
             std::cout << "seed " << seed << ": " << settings.events << " events";
             if (const auto growth = run.growthKiB())
-                std::cout << "; the heap grew by " << *growth << " KiB over the second half";
+                std::cout << "; the heap at its highest: " << run.peakKiB() << " KiB, " << *growth
+                          << " KiB above the first half's highest";
             std::cout << std::endl;
         } else {
             ++failed;
