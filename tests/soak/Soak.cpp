@@ -7,10 +7,14 @@
 // one count per seed.
 
 #include "app/match/BiyibiScene.h"
+#include "app/match/MatchScene.h"
+#include "base/Json.h"
 #include "common/Tool.h"
+#include "entity/MatchPlayer.h"
 #include "net/SocketClient.h"
 #include "support/AppRig.h"
 #include "support/TestProcess.h"
+#include "ui/dialog/GameWaitingDlg.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -37,6 +41,9 @@ struct Settings {
 
 /// How long a spell of play lasts in which the child only taps, in events.
 constexpr int ABSORBED_EVENTS = 300;
+
+/// In a match against a friend, one event in this many is a pause to think; the others are taps and strokes.
+constexpr int THINKS_IN_A_MATCH = 3;
 
 /// Presses of BACK that any screen must give way to, with a second between them, before the way home counts as shut.
 constexpr int MOST_BACKS_HOME = 40;
@@ -96,12 +103,40 @@ std::optional<long> heapKiB()
 #endif
 }
 
+/// A child elsewhere who asks the server for a match now and then. Once matched with ours, it never ends the match,
+/// so that ours, when done first, waits for it.
+class OtherChild : private Owner {
+public:
+    explicit OtherChild(quint16 port)
+        : _socket(SocketClient::Speaker{77'777, [] { return QString("龙舟山谷虎王推开"); }})
+    {
+        listen(_socket, SocketEvent::PK_RESPONSE, [this](const SocketEvent& e) {
+            if (json::toInt(e._data["isok"]) == 1)
+                _playsOurs = !MatchPlayer::isRobot(e.oppoentid());
+        });
+        listen(_socket, SocketEvent::PK_CANCEL, [this] { _playsOurs = false; });
+        listen(_socket, SocketEvent::SOCKET_DISCONNECT, [this] { _playsOurs = false; });
+        _socket.connect("127.0.0.1", port);
+    }
+
+    bool isConnected() const { return _socket.isConnect(); }
+    bool playsOurs() const { return _playsOurs; }
+    /// Waiting for anyone, until the server gives it a robot.
+    void wantsAMatch() { _socket.pkReady(); }
+
+private:
+    SocketClient _socket;
+    bool _playsOurs = false;
+};
+
 /// One seeded run of the app.
 class Run {
 public:
     Run(int seed, const Settings& settings) : _seed(seed), _settings(settings), _random(seed)
     {
-        _app.emplace(Rig::Options{.system = pick<QString>({"", "", "android", "ios", "windows"})});
+        // Each system in turn, so that any five seeds in a row try every one.
+        static const std::array<QString, 5> SYSTEMS{"", "android", "ios", "", "windows"};
+        _app.emplace(Rig::Options{.system = SYSTEMS.at(static_cast<size_t>(seed) % SYSTEMS.size())});
     }
 
     /// Empty when all went well; otherwise what went wrong, and where.
@@ -126,15 +161,27 @@ public:
         return {};
     }
 
-    /// From the middle of the run to its end, when the heap can be measured.
+    /// How much higher the heap stood at its highest in the second half of the run than in the first, when it can be
+    /// measured. It rises and falls as the app starts afresh or fills its caches, so two moments would say little.
     std::optional<long> growthKiB() const
     {
         if (_memory.size() < 2 || !_memory.back())
             return std::nullopt;
-        return *_memory.back() - *_memory[_memory.size() / 2];
+        const auto middle = _memory.begin() + static_cast<std::ptrdiff_t>(_memory.size() / 2);
+        return highest(middle, _memory.end()) - highest(_memory.begin(), middle);
     }
+    long peakKiB() const { return highest(_memory.begin(), _memory.end()); }
 
 private:
+    using Measures = std::vector<std::optional<long>>;
+    static long highest(Measures::const_iterator from, Measures::const_iterator to)
+    {
+        long most = 0;
+        for (auto measure = from; measure != to; ++measure)
+            most = std::max(most, measure->value_or(0));
+        return most;
+    }
+
     template <class T>
     T pick(std::initializer_list<T> choices)
     {
@@ -152,6 +199,16 @@ private:
             app.launch();
             return;
         }
+        // Against a friend, the child keeps to the board until the match is over.
+        if (playsTheOtherChild()) {
+            if (between(1, THINKS_IN_A_MATCH) == 1)
+                step("think", [&] { app.wait(std::chrono::milliseconds(between(300, 4000))); });
+            else if (between(1, 4) == 1)
+                step("stroke", [&] { app.drag(anywhere(), anywhere(), std::chrono::milliseconds(between(200, 900))); });
+            else
+                tapSomething(Keep::ToTheBoard);
+            return;
+        }
         // Now and then the child is absorbed for a while, and only taps what is on the screen, as in a game.
         if (_absorbed > 0) {
             --_absorbed;
@@ -161,7 +218,7 @@ private:
                 tapSomething();
             return;
         }
-        if (!_otherChild && app.isOpen<BiyibiScene>() && between(1, 20) == 1)
+        if (app.isOpen<BiyibiScene>() && !app.isOpen<MatchScene>() && between(1, 20) == 1)
             return anotherChildIsReady();
         const int roll = between(1, 1000);
         if (roll <= 5)
@@ -199,11 +256,15 @@ private:
         what();
     }
 
+    enum class Keep { Anywhere, ToTheBoard };
+
     /// Most taps go to something that looks as if it wants one.
-    void tapSomething()
+    void tapSomething(Keep keep = Keep::Anywhere)
     {
         std::vector<Ref<Node>> targets;
         collectTargets(_app->stage(), targets);
+        if (keep == Keep::ToTheBoard)
+            std::erase_if(targets, [](const Ref<Node>& node) { return node->name() == "_backBtn"; });
         // The stage fills the window, or the part of it between the black bands: a finger reaches no further.
         const QRectF stage(0, 0, Global::WIDTH, Global::HEIGHT);
         std::erase_if(targets, [&](const Ref<Node>& node) { return !stage.contains(_app->centreOf(*node)); });
@@ -242,7 +303,7 @@ private:
                                          Fault::Rubbish, Fault::Cut, Fault::Hang});
         _lastAction = "server fault " + QString::number(static_cast<int>(fault));
         if (fault == Fault::None)
-            _app->server.heal();
+            healTheServer();
         else
             _app->server.setFault(pick<QString>({"", "", "LogIn", "GetCardStudyRec", "upload/", "sound/py"}), fault);
     }
@@ -265,15 +326,29 @@ private:
             break;
         case 1:
             _lastAction = "a new version";
-            server.setBody("update.xml", QString("<list><item id=\"%1\"><version>9.0.0</version><url>%2</url>"
-                                                 "<info>新版本</info></item></list>")
-                                             .arg(Global::PHONE_PLATFORM, root + "/app/drov/privacy.html")
-                                             .toUtf8());
+            _isNewVersionOut = true;
+            publishTheNewVersion();
             break;
         default:
             _lastAction = "a log-in elsewhere";
             server.setAnswer("GetRepeatLogin", {{"RES_NUMS", 0}, {"repeatlogin", 1}, {"lasttime", "2026-03-10 08:30"}});
         }
+    }
+
+    /// Once out, a new version stays on offer for the rest of the run, whatever the server's troubles.
+    void publishTheNewVersion()
+    {
+        const QString offer = QString("<list><item id=\"%1\"><version>9.0.0</version><url>%2</url>"
+                                      "<info>新版本</info></item></list>")
+                                  .arg(Global::PHONE_PLATFORM, _app->server.webRoot() + "/app/drov/privacy.html");
+        _app->server.setBody("update.xml", offer.toUtf8());
+    }
+
+    void healTheServer()
+    {
+        _app->server.heal();
+        if (_isNewVersionOut)
+            publishTheNewVersion();
     }
 
     /// What happened last, for the report of a failure.
@@ -285,16 +360,25 @@ private:
             _recent.removeFirst();
     }
 
-    /// A child elsewhere waits in the same lobby for a match, and then never ends it, so that our child waits.
+    /// A child elsewhere waits in the same lobby for a match, for a few seconds, as long as it is not playing ours.
     void anotherChildIsReady()
     {
-        constexpr int OTHER_CHILD = 77'777;
         _lastAction = "another child is ready";
-        _otherChild.emplace(SocketClient::Speaker{OTHER_CHILD, [] { return QString("龙舟山谷虎王推开"); }});
-        _otherChild->connect("127.0.0.1", _app->server.matchPort(BiyibiScene::_type));
-        _app->settle();
-        if (_otherChild->isConnect())
-            _otherChild->pkReady();
+        if (_otherChild && _otherChild->playsOurs())
+            return;
+        if (!_otherChild || !_otherChild->isConnected()) {
+            _otherChild.reset();
+            _otherChild.emplace(_app->server.matchPort(BiyibiScene::_type));
+            _app->settle();
+        }
+        if (_otherChild->isConnected())
+            _otherChild->wantsAMatch();
+    }
+
+    /// Whether the child is in a match against the other child, and not yet waiting for it at the end.
+    bool playsTheOtherChild() const
+    {
+        return _otherChild && _otherChild->playsOurs() && _app->isOpen<MatchScene>() && !_app->isOpen<GameWaitingDlg>();
     }
 
     /// Every screen shown since the last call, even one that came and went within a single event.
@@ -309,7 +393,7 @@ private:
     {
         AppRig& app = *_app;
         _lastAction = "the way home";
-        app.server.heal();
+        healTheServer();
         app.server.releaseStalled();
         app.wait(2s);
         const auto isHome = [] { return BaseScene::getSceneTotals() == 1 && BaseScene::mainScene()->isOnStage(); };
@@ -321,9 +405,14 @@ private:
                 throw std::runtime_error(
                     ("stuck in " + open.join(" > ") + "; the screen says: " + app.texts().join(" | ")).toStdString());
             }
+            const auto open = BaseScene::listedScenes();
+            const QString top = className(*open.back());
             // The study-time lock lets no BACK through on a system without one: a parent swipes it away.
-            if (className(*BaseScene::listedScenes().back()) == "ParentalControlDlg" && backs % 2 == 1)
+            if (top == "ParentalControlDlg" && backs % 2 == 1)
                 app.swipe({1, 0});
+            // Leaving the wait for the other player's result is asked about first, and BACK says no to the question.
+            else if (top == "CommTsDlg" && open.size() > 1 && className(*open[open.size() - 2]) == "GameWaitingDlg")
+                app.press(Qt::Key_Return);
             else
                 app.press(Qt::Key_Escape);
             app.wait(1s);
@@ -340,12 +429,13 @@ private:
     Settings _settings;
     std::mt19937 _random;
     std::optional<AppRig> _app;
-    std::optional<SocketClient> _otherChild;
+    std::optional<OtherChild> _otherChild;
     int _event = 0;
     int _absorbed = 0;
+    bool _isNewVersionOut = false;
     QString _lastAction;
     QStringList _recent;
-    std::vector<std::optional<long>> _memory;
+    Measures _memory;
 };
 
 Settings readSettings(const QStringList& arguments)
@@ -384,7 +474,8 @@ try {
             ++passed;
             std::cout << "seed " << seed << ": " << settings.events << " events";
             if (const auto growth = run.growthKiB())
-                std::cout << "; the heap grew by " << *growth << " KiB over the second half";
+                std::cout << "; the heap at its highest: " << run.peakKiB() << " KiB, " << *growth
+                          << " KiB above the first half's highest";
             std::cout << std::endl;
         } else {
             ++failed;
