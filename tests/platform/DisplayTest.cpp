@@ -178,6 +178,12 @@ TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)
         clip->setScale(0.4 + 0.3 * i);
         rig.stage().addChild(clip);
     }
+    // A text so large that its bitmap is made in bands, which its outline must cross without a seam.
+    const auto title = rig.stage().add<TextField>(
+        "大山", TextFormat{.size = 160, .color = 0x3A86FF, .bold = true, .outlineWidth = 12, .outlineColor = 0x222222},
+        TextBox{500, 240});
+    title->setPosition(40, 100);
+    title->setScale(2.5);
     Renderer limited;
     limited.limitTimePerFrame(std::chrono::microseconds{0});
     QImage picture(rig.stage().size(), QImage::Format_RGB32);

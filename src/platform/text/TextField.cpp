@@ -73,9 +73,12 @@ private:
         const double outlineReach = _format.outlineWidth * pixels + boldReach;
         const int margin = qCeil(std::max(boldReach, outlineReach)) + 1;
         QRect area = place.mapRect(_layout->inkBounds()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        // Glyphs just outside the clip still widen into it.
         if (painter.hasClipping())
-            area &= place.mapRect(painter.clipBoundingRect()).toAlignedRect();
-        area &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+            area &=
+                place.mapRect(painter.clipBoundingRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        area &= QRect(0, 0, painter.device()->width(), painter.device()->height())
+                    .adjusted(-margin, -margin, margin, margin);
         if (area.isEmpty())
             return;
 
