@@ -58,10 +58,13 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 {
     const QTransform& place = item.transform;
     const double rung = ladderScale(place);
-    // A drawing made in code gets a bitmap only while it is translucent, so that its shapes fade as one, and a fade
-    // does not paint it afresh on every frame. The bitmap keeps the fraction of a pixel at which it stands.
+    // A drawing made in code gets a bitmap while it is translucent, so that its shapes fade as one and a fade does
+    // not paint it afresh on every frame, and once it has been painted unchanged in one place a few times: it may
+    // be drawn anew on every frame, as a finger's trail is, and then a bitmap would only add to the cost. The
+    // bitmap keeps the fraction of a pixel at which it stands.
     const bool isDrawing = !item.artwork->isWorthCaching();
-    if (isDrawing && (item.alpha == 1 || item.artwork->isRectangle())) {
+    const bool isOpaqueDrawing = isDrawing && item.alpha == 1;
+    if (isDrawing && (item.artwork->isRectangle() || (isOpaqueDrawing && !hasSettled(item)))) {
         paintDirectly(painter, item, Artwork::Ink::Colour);
         return;
     }
@@ -84,7 +87,7 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         }
     }
     if (!raster || !raster->isWhole()) {
-        const Raster* stretched = standIn(*item.artwork, shape);
+        const Raster* stretched = isOpaqueDrawing ? nullptr : standIn(*item.artwork, shape);
         if (!stretched) {
             paintDirectly(painter, item, Artwork::Ink::Colour);
             return;
@@ -121,6 +124,17 @@ RasterCache::Key RasterCache::keyOf(const Artwork& artwork, const QTransform& sh
     return {artwork.id(),
             {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22()),
              quantised(shape.dx()), quantised(shape.dy())}};
+}
+
+bool RasterCache::hasSettled(const DisplayList::Item& item)
+{
+    constexpr int PAINTS_BEFORE_SETTLING = 3;
+    if (_stillness.size() > MOST_REMEMBERED)
+        _stillness.clear();
+    Stillness& stillness = _stillness[item.artwork->id()];
+    if (stillness.transform != item.transform)
+        stillness = {item.transform, 0};
+    return ++stillness.paints > PAINTS_BEFORE_SETTLING;
 }
 
 bool RasterCache::hasTimeLeft() const

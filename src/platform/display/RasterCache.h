@@ -14,7 +14,7 @@
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
-/// A drawing made in code is painted afresh, unless it is translucent.
+/// A drawing made in code is painted afresh, unless it is translucent or has stood unchanged for a while.
 ///
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
@@ -61,12 +61,19 @@ private:
     /// Goes on making the bitmap while the frame has time, or at least one band of it.
     void paintBands(Raster& raster, const Artwork& artwork);
     bool hasTimeLeft() const;
+    /// Whether a drawing has been painted often enough in the same place to be worth a bitmap.
+    bool hasSettled(const DisplayList::Item& item);
     /// A bitmap of the artwork at some other size, made cheaply if there is none.
     const Raster* standIn(const Artwork& artwork, const QTransform& shape);
     static void paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item);
 
     QCache<Key, Raster> _rasters;
     QHash<quint64, Key> _newestOf; ///< By artwork id.
+    struct Stillness {
+        QTransform transform;
+        int paints = 0;
+    };
+    QHash<quint64, Stillness> _stillness; ///< Of drawings, by artwork id.
     qint64 _maxPixels = 0;
 
     std::optional<std::chrono::microseconds> _timePerFrame;
