@@ -2,6 +2,7 @@
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Program.h"
+#include "platform/text/Fonts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     Clock clock;
     Runtime runtime(options);
+    fonts::prepare(QDir(Device::get().cacheFolder()).filePath("fonts"));
     runtime.stage().add<drov>(readDeployment(parser), [] { QCoreApplication::exit(); });
     program::whenAskedToEnd([&runtime] { runtime.stage().dispatch(Stage::Closing); });
 
