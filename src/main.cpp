@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     Clock clock;
     Runtime runtime(options);
-    fonts::prepare(QDir(Device::get().cacheFolder()).filePath("fonts"));
+    fonts::prepare(Device::get().installedFile("data/fonts"), QDir(Device::get().cacheFolder()).filePath("fonts"));
     runtime.stage().add<drov>(readDeployment(parser), [] { QCoreApplication::exit(); });
     program::whenAskedToEnd([&runtime] { runtime.stage().dispatch(Stage::Closing); });
 

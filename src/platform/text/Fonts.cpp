@@ -13,16 +13,19 @@ namespace {
 // Qt keeps loaded fonts as long as the process lives, and so do these.
 QHash<QString, QString> familyByName;
 QStringList families;
+QHash<QString, QString> familyOfOwnFile; ///< Of the fonts in the folder given to prepare().
 
-/// The folders where the system keeps fonts and their caches, as its own configuration names them, with plain
-/// settings: smoothed edges, light hinting, and no bitmap fonts, which cannot be scaled.
+/// The program's own fonts, then the folders where the system keeps fonts and their caches, as its own
+/// configuration names them, with plain settings: smoothed edges, light hinting, and no bitmap fonts, which
+/// cannot be scaled.
 constexpr const char* CONFIGURATION = R"(<?xml version="1.0"?>
 <fontconfig>
+  %1
   <dir>/usr/share/fonts</dir>
   <dir>/usr/local/share/fonts</dir>
   <dir prefix="xdg">fonts</dir>
   <dir>~/.fonts</dir>
-  %1
+  %2
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="pattern">
@@ -38,20 +41,37 @@ constexpr const char* CONFIGURATION = R"(<?xml version="1.0"?>
 
 } // namespace
 
-void fonts::prepare(const QString& cacheFolder)
+void fonts::prepare(const QString& folder, const QString& cacheFolder)
 {
 #ifdef DROV_WITH_FONTCONFIG
-    QString ownCache;
-    if (!cacheFolder.isEmpty() && QDir().mkpath(cacheFolder))
-        ownCache = QString("<cachedir>%1</cachedir>").arg(QDir(cacheFolder).absolutePath().toHtmlEscaped());
-    const QByteArray text = QString(CONFIGURATION).arg(ownCache).toUtf8();
+    const auto element = [](const char* name, const QString& path) {
+        return QString("<%1>%2</%1>").arg(name, QDir(path).absolutePath().toHtmlEscaped());
+    };
+    const QString ownCache = QDir().mkpath(cacheFolder) ? element("cachedir", cacheFolder) : QString();
+    const QByteArray text = QString(CONFIGURATION).arg(element("dir", folder), ownCache).toUtf8();
     FcConfig* const config = FcConfigCreate();
-    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcTrue) &&
-        FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config); // Should anything fail, the library reads the system's own configuration.
-    if (config)
-        FcConfigDestroy(config); // The library holds its own reference to the current one.
+    if (!config)
+        return;
+    // Should anything fail, the library reads the system's own configuration, and load() adds each font.
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcTrue) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config)) {
+        const FcFontSet* const found = FcConfigGetFonts(config, FcSetSystem);
+        for (int i = 0; found && i < found->nfont; ++i) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            int face = 0;
+            if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(found->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+                FcPatternGetInteger(found->fonts[i], FC_INDEX, 0, &face) == FcResultMatch && face == 0) {
+                const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+                if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath())
+                    familyOfOwnFile[path] = QString::fromUtf8(reinterpret_cast<const char*>(family));
+            }
+        }
+    }
+    FcConfigDestroy(config); // The library holds its own reference to the current one.
 #else
+    Q_UNUSED(folder);
     Q_UNUSED(cacheFolder);
 #endif
 }
@@ -60,7 +80,10 @@ bool fonts::load(const QString& name, const QString& path)
 {
     if (familyByName.contains(name))
         return true;
-    const QStringList found = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    const QString own = familyOfOwnFile.value(QFileInfo(path).absoluteFilePath());
+    const QStringList found = own.isEmpty()
+                                  ? QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path))
+                                  : QStringList{own};
     if (found.isEmpty())
         return false;
     familyByName[name] = found.first();
