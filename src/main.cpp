@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QRegularExpression>
 
 namespace {
@@ -94,7 +93,7 @@ int main(int argc, char** argv)
 
     Window& window = runtime.window();
     window.setTitle("识字乐园");
-    window.setIcon(QIcon(Device::get().installedFile("data/icon.png")));
+    window.setIconFile(Device::get().installedFile("data/icon.png"));
     if (parser.isSet("fullscreen"))
         window.showFullScreen();
     else

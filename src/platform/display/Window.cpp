@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
@@ -99,6 +100,13 @@ Window::Window(Stage& stage) : _stage(stage)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::updateActivity);
 }
 
+void Window::setIconFile(const QString& path)
+{
+    _iconFile = path;
+    if (!_isFirstPicture)
+        setIcon(QIcon(path));
+}
+
 void Window::scheduleRefresh(Millis delay)
 {
     if (!_refresh.isActive() && isExposed())
@@ -123,8 +131,11 @@ void Window::paintEvent(QPaintEvent* event)
     painter.scale(1 / ratio, 1 / ratio);
     _renderer.paint(painter, scaled(event->region(), ratio));
     // The benchmark times the launch up to this line of the trace.
-    if (std::exchange(_isFirstPicture, false))
+    if (std::exchange(_isFirstPicture, false)) {
         trace("window", "first picture");
+        if (!_iconFile.isEmpty())
+            _owner.post([this] { setIcon(QIcon(_iconFile)); });
+    }
 }
 
 void Window::resizeEvent(QResizeEvent* event)
