@@ -80,10 +80,11 @@ bool fonts::load(const QString& name, const QString& path)
 {
     if (familyByName.contains(name))
         return true;
+    // Qt knows a font of that folder already, unless it draws text with another library.
     const QString own = familyOfOwnFile.value(QFileInfo(path).absoluteFilePath());
-    const QStringList found = own.isEmpty()
-                                  ? QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path))
-                                  : QStringList{own};
+    const QStringList found = !own.isEmpty() && QFontDatabase::hasFamily(own)
+                                  ? QStringList{own}
+                                  : QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
     if (found.isEmpty())
         return false;
     familyByName[name] = found.first();
