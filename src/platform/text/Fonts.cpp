@@ -1,5 +1,7 @@
 #include "platform/text/Fonts.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
@@ -47,7 +49,18 @@ void fonts::prepare(const QString& folder, const QString& cacheFolder)
     const auto element = [](const char* name, const QString& path) {
         return QString("<%1>%2</%1>").arg(name, QDir(path).absolutePath().toHtmlEscaped());
     };
-    const QString ownCache = QDir().mkpath(cacheFolder) ? element("cachedir", cacheFolder) : QString();
+    // The library notices a font that is added or removed, but not one that is replaced under the same name.
+    QString stamp;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        stamp +=
+            QString("%1 %2 %3\n").arg(file.fileName()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    const QString name = QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    for (const QString& older : QDir(cacheFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (older != name)
+            QDir(QDir(cacheFolder).filePath(older)).removeRecursively();
+    }
+    const QString cache = QDir(cacheFolder).filePath(name);
+    const QString ownCache = QDir().mkpath(cache) ? element("cachedir", cache) : QString();
     const QByteArray text = QString(CONFIGURATION).arg(element("dir", folder), ownCache).toUtf8();
     FcConfig* const config = FcConfigCreate();
     if (!config)
