@@ -39,7 +39,7 @@ endif()
 function(drov_sources target)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  list(FILTER sources EXCLUDE REGEX "/SqliteUtil\\.cpp$") # A library of its own.
+  list(FILTER sources EXCLUDE REGEX "/SqliteUtil\\.cpp$|/module/") # Libraries of their own.
   target_sources(${target} PRIVATE ${sources})
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <vector>

@@ -2,11 +2,11 @@
 #include "platform/Runtime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Program.h"
+#include "platform/text/Fonts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QRegularExpression>
 
 namespace {
@@ -87,12 +87,13 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     Clock clock;
     Runtime runtime(options);
+    fonts::prepare(Device::get().installedFile("data/fonts"), QDir(Device::get().cacheFolder()).filePath("fonts"));
     runtime.stage().add<drov>(readDeployment(parser), [] { QCoreApplication::exit(); });
     program::whenAskedToEnd([&runtime] { runtime.stage().dispatch(Stage::Closing); });
 
     Window& window = runtime.window();
     window.setTitle("识字乐园");
-    window.setIcon(QIcon(Device::get().installedFile("data/icon.png")));
+    window.setIconFile(Device::get().installedFile("data/icon.png"));
     if (parser.isSet("fullscreen"))
         window.showFullScreen();
     else

@@ -18,6 +18,7 @@ TestProcess::TestProcess(int& argc, char** argv)
     QCoreApplication::setApplicationName("drov");
     QCoreApplication::setApplicationVersion(DROV_VERSION);
     _application = std::make_unique<QGuiApplication>(argc, argv);
+    fonts::prepare(tools::outputPath("data/fonts"), _fontCache.path()); // As the app does.
     for (const QString name : {Global::ENFONT, Global::CHFONT, Global::PYFONT})
         fonts::load(name, tools::outputPath("data/fonts/" + name));
 }

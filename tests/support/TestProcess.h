@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 class QGuiApplication;
@@ -12,4 +14,5 @@ public:
 
 private:
     std::unique_ptr<QGuiApplication> _application;
+    QTemporaryDir _fontCache;
 };

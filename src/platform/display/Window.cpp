@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
@@ -100,6 +101,13 @@ Window::Window(Stage& stage) : _stage(stage)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::updateActivity);
 }
 
+void Window::setIconFile(const QString& path)
+{
+    _iconFile = path;
+    if (!_isFirstPicture)
+        setIcon(QIcon(path));
+}
+
 void Window::scheduleRefresh(Millis delay)
 {
     if (!_refresh.isActive() && isExposed())
@@ -126,8 +134,11 @@ void Window::paintEvent(QPaintEvent* event)
     if (_renderer.isRough())
         scheduleRefresh(std::chrono::duration_cast<Millis>(Clock::TICK));
     // The benchmark times the launch up to this line of the trace.
-    if (std::exchange(_isFirstPicture, false))
+    if (std::exchange(_isFirstPicture, false)) {
         trace("window", "first picture");
+        if (!_iconFile.isEmpty())
+            _owner.post([this] { setIcon(QIcon(_iconFile)); });
+    }
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,10 @@ public:
 
     explicit Window(Stage& stage);
 
+    /// Shows the picture in that file as the window's icon once the first picture is up: reading it, and
+    /// looking for the plugins that can, takes a few milliseconds that the first picture need not wait for.
+    void setIconFile(const QString& path);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +45,7 @@ private:
     Task _refresh;
     Task _sharpening;
     bool _isFirstPicture = true;
+    QString _iconFile;
     QHash<int, Key> _heldKeys; ///< What each held key meant when it went down.
     Owner _owner;
 };

@@ -1,16 +1,30 @@
 #include "platform/sound/Speaker.h"
 
 #include "platform/core/Trace.h"
+#include "platform/sound/AudioOutput.h"
 #include "platform/sound/Sound.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 
 constexpr auto BUFFER_LENGTH = 120ms;
 constexpr auto FEED_PERIOD = 30ms;
 constexpr auto IDLE_TIME = 3s;
+
+/// The module stays loaded as long as the process lives, like the sound library itself.
+AudioOutput::Open openerOfModule()
+{
+    static const AudioOutput::Open open = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + '/' + AudioOutput::MODULE);
+        const auto found = reinterpret_cast<AudioOutput::Open>(module.resolve(AudioOutput::OPEN));
+        if (!found)
+            trace("speaker", "cannot load the sound module: " + module.errorString());
+        return found;
+    }();
+    return open;
+}
 
 } // namespace
 
@@ -30,40 +44,32 @@ void Speaker::rest()
 {
     _closing = _owner.after(IDLE_TIME, [this] {
         _feeding.cancel();
-        _sink.reset();
+        _output.reset();
     });
 }
 
 void Speaker::open()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    const AudioOutput::Open openOutput = openerOfModule();
+    _output.reset(openOutput ? openOutput(Decoder::RATE, Decoder::CHANNELS, BUFFER_LENGTH.count()) : nullptr);
+    if (!_output) {
         trace("speaker", "no output device");
         return;
     }
-    QAudioFormat format;
-    format.setSampleRate(Decoder::RATE);
-    format.setChannelCount(Decoder::CHANNELS);
-    format.setSampleFormat(QAudioFormat::Int16);
-    _sink = std::make_unique<QAudioSink>(device, format);
-    _sink->setBufferSize(format.bytesForDuration(std::chrono::microseconds(BUFFER_LENGTH).count()));
-    _stream = _sink->start();
-    if (!_stream)
-        return;
     _feeding = _owner.every(FEED_PERIOD, [this] { feed(); });
     feed();
 }
 
 void Speaker::feed()
 {
-    if (_sink->state() == QAudio::StoppedState) {
+    if (!_output->isPlaying()) {
         _feeding.cancel(); // The device has gone; the next sound looks for another.
         return;
     }
     constexpr qsizetype FRAME_BYTES = Decoder::CHANNELS * sizeof(qint16);
-    std::vector<qint16> samples(std::max<qsizetype>(0, _sink->bytesFree()) / FRAME_BYTES * Decoder::CHANNELS);
+    std::vector<qint16> samples(std::max<qsizetype>(0, _output->bytesFree()) / FRAME_BYTES * Decoder::CHANNELS);
     if (samples.empty())
         return;
     _source(samples);
-    _stream->write(reinterpret_cast<const char*>(samples.data()), std::ssize(std::as_bytes(std::span(samples))));
+    _output->write(reinterpret_cast<const char*>(samples.data()), std::ssize(std::as_bytes(std::span(samples))));
 }

@@ -6,8 +6,7 @@
 
 #include <span>
 
-class QAudioSink;
-class QIODevice;
+class AudioOutput;
 
 /// The system's sound output, held open only while there is something to hear.
 class Speaker {
@@ -26,8 +25,7 @@ private:
     void feed();
 
     Source _source;
-    std::unique_ptr<QAudioSink> _sink;
-    QIODevice* _stream = nullptr;
+    std::unique_ptr<AudioOutput> _output;
     Task _feeding;
     Task _closing;
     Owner _owner;
