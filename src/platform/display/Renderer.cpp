@@ -208,6 +208,20 @@ QRegion Renderer::update(const Node& root, QSize screen)
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
     _cache.startFrame();
+    // Each pass paints every item that it touches; a drawing that takes long to lay out, such as a stroked
+    // outline, costs as much for a sliver as for the whole. So many small areas are painted in one pass, within
+    // them all.
+    constexpr int MOST_SEPARATE_PASSES = 4;
+    if (region.rectCount() > MOST_SEPARATE_PASSES) {
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        Pass pass(painter, region.boundingRect(), &_cache);
+        if (!pass.isCoveredBy(_list.items))
+            painter.fillRect(region.boundingRect(), Qt::black);
+        pass.paint(_list.items);
+        painter.restore();
+        return;
+    }
     for (const QRect& area : region) {
         Pass pass(painter, area, &_cache);
         if (!pass.isCoveredBy(_list.items))
