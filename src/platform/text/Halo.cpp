@@ -156,7 +156,7 @@ QImage halo::widened(const QImage& coverage, double radius)
         uchar* widened = result.scanLine(y);
         for (int x = 0; x < width; ++x) {
             const float cover = std::clamp(reach - near[x], 0.0F, 1.0F);
-            widened[x] = std::max(own[x], static_cast<uchar>(cover * 255 + 0.5F));
+            widened[x] = std::max(own[x], static_cast<uchar>(qRound(cover * 255)));
         }
     }
     return result;
