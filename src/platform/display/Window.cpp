@@ -74,7 +74,6 @@ QRegion scaled(const QRegion& region, double factor)
 Window::Window(Stage& stage) : _stage(stage)
 {
     resize(stage.size() / devicePixelRatio());
-    _renderer.limitTimePerFrame(RASTER_TIME_PER_PICTURE);
 
     _owner.listen(stage, Stage::Changed, [this] {
         // At most one picture for each tick of the clock.
@@ -130,6 +129,8 @@ void Window::paintEvent(QPaintEvent* event)
     const double ratio = devicePixelRatio();
     QPainter painter(this);
     painter.scale(1 / ratio, 1 / ratio);
+    // The window opens on a whole picture; only later ones may leave new art rough for a moment.
+    _renderer.limitTimePerFrame(_isFirstPicture ? std::nullopt : std::optional(RASTER_TIME_PER_PICTURE));
     _renderer.paint(painter, scaled(event->region(), ratio));
     if (_renderer.isRough())
         scheduleRefresh(std::chrono::duration_cast<Millis>(Clock::TICK));
