@@ -38,6 +38,14 @@ TEST(Shell, TheIntroPlaysOnTheFirstStartOfADayOnly)
     EXPECT_THAT(app.takeRequests(), IsEmpty()) << "the key must not press the start button too";
 }
 
+TEST(Shell, TheShippedChannelFileNamesTheChannel)
+{
+    AppRig app;
+    app.launch();
+    app.waitUntil([] { return Global::PHONE_PLATFORM != "debug"; });
+    EXPECT_EQ(Global::PHONE_PLATFORM, "991") << "the file is in GB2312, and its id is read through that";
+}
+
 TEST(Shell, FitsTheStageToTheScreen)
 {
     struct Case {
