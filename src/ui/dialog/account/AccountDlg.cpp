@@ -72,6 +72,14 @@ Ref<TextField> AccountDlg::addField(const QString& name, const TextField::InputR
     return field;
 }
 
+void AccountDlg::warnWhenFull(const Ref<TextField>& field, const QString& warning)
+{
+    listen(*field, TextField::Edited, [&field = *field, warning] {
+        if (field.input().maxLength > 0 && field.text().size() >= field.input().maxLength)
+            Global::alert(warning);
+    });
+}
+
 void AccountDlg::addButton(const QString& name)
 {
     _places.push_back(_art->child(name));

@@ -35,6 +35,8 @@ protected:
 
     /// Make a child of the art the next place.
     Ref<TextField> addField(const QString& name, const TextField::InputRules& rules, int textSize = FIELD_TEXT_SIZE);
+    /// Each edit that leaves the field full says so, since the field takes no more without a word.
+    void warnWhenFull(const Ref<TextField>& field, const QString& warning);
     void addButton(const QString& name);
 
     int focusedPlace() const { return _focusedPlace; }

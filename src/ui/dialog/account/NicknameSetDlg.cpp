@@ -20,10 +20,7 @@ NicknameSetDlg::NicknameSetDlg()
     showCaption("title", "设置昵称", TITLE_SIZE, Palette::INK);
     showCaption("ts", "建议昵称不要和用户名相同", ADVICE_SIZE, ADVICE_COLOR);
     _nickname->setText(Global::__userInfo->_nickname);
-    listen(*_nickname, TextField::Edited, [this] {
-        if (_nickname->text().size() >= NICKNAME_MAX)
-            Global::alert("已超过昵称最大长度12位");
-    });
+    warnWhenFull(_nickname, "已超过昵称最大长度12位");
 }
 
 void NicknameSetDlg::showCaption(const QString& name, const QString& text, double size, quint32 color)

@@ -10,6 +10,8 @@ PasswdSetDlg::PasswdSetDlg()
     : AccountDlg("PasswdSetDialog"), _password(addField("passwd1", {PASSWD_MAX, PASSWD_RESTRICT, true})),
       _repetition(addField("passwd2", _password->input()))
 {
+    warnWhenFull(_password, Global::STR_PASSWD_OUT);
+    warnWhenFull(_repetition, Global::STR_PASSWD_OUT);
     addButton("ok");
     _lift.holdsWhileEditing = true;
 }

@@ -9,6 +9,7 @@ using namespace AccountRules;
 UserSetDlg::UserSetDlg()
     : AccountDlg("UserSetDialog"), _username(addField("username", {USERNAME_MAX, USERNAME_RESTRICT}))
 {
+    warnWhenFull(_username, Global::STR_USERNAME_OUT);
     addButton("ok");
 }
 

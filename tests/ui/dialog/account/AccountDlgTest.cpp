@@ -30,6 +30,27 @@ TEST(AccountDlg, FieldsEditWithinTheirRules)
     EXPECT_EQ(app.textOf("username"), "ZaQc12345678");
 }
 
+TEST(AccountDlg, AFieldThatIsFullSaysSo)
+{
+    AccountRig app;
+    app.open<UserSetDlg>();
+    app.type("abcdefghijk");
+    EXPECT_THAT(app.takeToasts(), IsEmpty());
+    app.type("lm");
+    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_USERNAME_OUT)) << "a key that changes nothing says nothing";
+    EXPECT_EQ(app.textOf("username"), "abcdefghijkl");
+    app.press(Qt::Key_Escape);
+
+    app.open<PasswdSetDlg>();
+    for (const char* field : {"passwd1", "passwd2"}) {
+        app.tap(field);
+        app.type("abcdefghijklmno");
+        EXPECT_THAT(app.takeToasts(), IsEmpty()) << field;
+        app.type("p");
+        EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_PASSWD_OUT)) << field;
+    }
+}
+
 TEST(AccountDlg, KeysGoOnFromATappedField)
 {
     AccountRig app;
