@@ -179,11 +179,14 @@ void RasterCache::paintBands(Raster& raster, const Artwork& artwork)
 {
     const int width = raster.image.width();
     const int height = raster.image.height();
-    const int rowsPerBand = _timePerFrame ? std::max(1, BAND_PIXELS / std::max(width, 1)) : height;
+    if (raster.rowsPerBand == 0)
+        raster.rowsPerBand = _timePerFrame ? std::max(1, BAND_PIXELS / std::max(width, 1)) : height;
     QPainter painter(&raster.image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     do {
-        const int rows = std::min(rowsPerBand, height - raster.rowsMade);
+        QElapsedTimer painting;
+        painting.start();
+        const int rows = std::min(raster.rowsPerBand, height - raster.rowsMade);
         painter.save();
         if (rows < height)
             painter.setClipRect(QRect(0, raster.rowsMade, width, rows));
@@ -192,6 +195,11 @@ void RasterCache::paintBands(Raster& raster, const Artwork& artwork)
         painter.restore();
         raster.rowsMade += rows;
         _hasMadeOne = true;
+        // Some art costs as much for a band as for the whole, such as many shapes that each cross every band.
+        // When a band takes longer than a frame may spend, and a millisecond at least, the rest is made in one step.
+        if (_timePerFrame &&
+            std::chrono::nanoseconds(painting.nsecsElapsed()) > std::max<std::chrono::nanoseconds>(*_timePerFrame, 1ms))
+            raster.rowsPerBand = height;
     } while (!raster.isWhole() && hasTimeLeft());
     painter.end();
 

@@ -51,6 +51,7 @@ private:
         QPoint origin;
         QTransform shape; ///< From the artwork's units to the bitmap's pixels, less `origin`.
         int rowsMade = 0;
+        int rowsPerBand = 0; ///< None until the first band is made.
 
         bool isWhole() const { return rowsMade == image.height(); }
     };
