@@ -1,3 +1,4 @@
+#include "platform/display/DisplayList.h"
 #include "platform/text/Halo.h"
 #include "platform/text/TextField.h"
 #include "support/Rig.h"
@@ -101,4 +102,37 @@ TEST(TextLook, BoldAndOutlinedTextHasTheSameInkFromGlyphBitmapsAsFromOutlines)
             EXPECT_NEAR(upright[channel] / turned[channel], 1, 0.04) << "channel " << channel;
         }
     }
+}
+
+TEST(TextLook, AnOutlinePaintedABandAtATimeHasNoSeams)
+{
+    // The renderer makes a large bitmap in bands, each painted within its own clip; glyphs just outside a band
+    // must still widen into it.
+    Rig rig;
+    const auto field = rig.stage().add<TextField>(
+        "三目", TextFormat{.size = 120, .color = 0x3A86FF, .bold = true, .outlineWidth = 8, .outlineColor = 0x222222},
+        TextBox{400, 200});
+    const DisplayList list(rig.stage(), {}, QRect(QPoint(), rig.stage().size()));
+    ASSERT_EQ(list.items.size(), 1U);
+    const Ref<const Artwork> look = list.items.front().artwork;
+    const QRect area = look->bounds().toAlignedRect();
+    const auto paint = [&](int bandRows) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (int top = 0; top < area.height(); top += bandRows) {
+            painter.save();
+            painter.setClipRect(0, top, area.width(), bandRows);
+            painter.translate(-area.topLeft());
+            look->paint(painter, Artwork::Ink::Colour);
+            painter.restore();
+        }
+        return image;
+    };
+    const QImage whole = paint(area.height());
+    const QImage banded = paint(7);
+    int largest = 0;
+    for (qsizetype i = 0; i < whole.sizeInBytes(); ++i)
+        largest = std::max(largest, std::abs(whole.constBits()[i] - banded.constBits()[i]));
+    EXPECT_LE(largest, 2);
 }
