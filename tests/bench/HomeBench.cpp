@@ -14,6 +14,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,6 +34,20 @@ void restForASecond(benchmark::State& state, AppRig& app)
 }
 
 const Rig::Options FULL_HD{.size = {1920, 1080}};
+
+/// From a tap on `button` to the first picture. Untimed, `back` leads to where the tap is made again.
+void timeTap(benchmark::State& state, AppRig& app, const char* button, const std::function<void()>& back)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        app.tap(button);
+        benchmark::DoNotOptimize(app.picture());
+
+        state.PauseTiming();
+        back();
+        app.picture();
+        state.ResumeTiming();
+    }
+}
 
 void startScreenAtRest(benchmark::State& state)
 {
@@ -54,17 +70,11 @@ void openFromMainMenu(benchmark::State& state, const char* button)
 {
     AppRig app(FULL_HD);
     app.launchToMainMenu();
-    for ([[maybe_unused]] auto _ : state) {
-        app.tap(button);
-        benchmark::DoNotOptimize(app.picture());
-
-        state.PauseTiming();
+    timeTap(state, app, button, [&] {
         app.wait(1s);
         app.press(Qt::Key_Escape);
         app.wait(1s);
-        app.picture();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK_CAPTURE(openFromMainMenu, learnMenu, "item1")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(openFromMainMenu, calendar, "calendar_btn")->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -104,16 +114,10 @@ void openStudyScreen(benchmark::State& state, const char* button)
     openGrid(app);
     app.press(Qt::Key_Escape);
     app.wait(1s);
-    for ([[maybe_unused]] auto _ : state) {
-        app.tap(button);
-        benchmark::DoNotOptimize(app.picture());
-
-        state.PauseTiming();
+    timeTap(state, app, button, [&] {
         app.wait(2s);
         backTo<MenuPopup>(app);
-        app.picture();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK_CAPTURE(openStudyScreen, cardGrid, "btn1")->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -122,16 +126,10 @@ void openCardPage(benchmark::State& state)
     AppRig app(FULL_HD);
     app.launchToMainMenu();
     openGrid(app);
-    for ([[maybe_unused]] auto _ : state) {
-        app.tap("card_1_2");
-        benchmark::DoNotOptimize(app.picture());
-
-        state.PauseTiming();
+    timeTap(state, app, "card_1_2", [&] {
         app.wait(1s);
         backTo<StudyScene>(app);
-        app.picture();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(openCardPage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -200,16 +198,10 @@ void openReview(benchmark::State& state)
     AppRig app(FULL_HD);
     app.launchToMainMenu();
     app.openMenu(MenuCarousel::Item::Practise);
-    for ([[maybe_unused]] auto _ : state) {
-        app.tap("btn");
-        benchmark::DoNotOptimize(app.picture());
-
-        state.PauseTiming();
+    timeTap(state, app, "btn", [&] {
         app.wait(3s);
         app.press(Qt::Key_Escape);
         app.wait(1s);
-        app.picture();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(openReview)->Unit(benchmark::kMillisecond)->Iterations(10);

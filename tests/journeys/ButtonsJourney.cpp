@@ -44,6 +44,8 @@
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
+#include <array>
+
 using Item = MenuCarousel::Item;
 
 namespace {
@@ -174,9 +176,31 @@ std::function<bool(AppRig&)> onTab(int tab)
     return [tab](AppRig& app) { return app.find<Clip>("user" + QString::number(tab))->currentFrame() == 2; };
 }
 
+/// A tab's own buttons, then the tabs and the way back, which every tab of the user centre shows.
+std::vector<Button> withCentreTabs(std::vector<Button> buttons)
+{
+    buttons.insert(buttons.end(), {{"user1", "the account tab", onTab(ACCOUNT_TAB)},
+                                   {"user2", "the study report", onTab(2)},
+                                   {"user3", "the series", onTab(3)},
+                                   {"user4", "the brand", onTab(4)},
+                                   {"_backBtn", "the main menu", closed<UserPage>}});
+    return buttons;
+}
+
 std::function<bool(AppRig&)> onPage(const QString& pages, int page)
 {
     return [pages, page](AppRig& app) { return app.find<Clip>(pages)->currentFrame() == page; };
+}
+
+/// The buttons that turn the pages of a tab's picture book, each to its own page, the first one last.
+std::vector<Button> pageButtons(const QString& button, const QString& pages)
+{
+    constexpr std::array<const char*, 6> PAGES{"the first page",  "the second page", "the third page",
+                                               "the fourth page", "the fifth page",  "the sixth page"};
+    std::vector<Button> buttons;
+    for (const int page : {2, 3, 4, 5, 6, 1})
+        buttons.push_back({button + QString::number(page), PAGES[page - 1], onPage(pages, page)});
+    return buttons;
 }
 
 std::function<bool(AppRig&)> studyTime(int mode)
@@ -408,62 +432,29 @@ const Screen SCREENS[] = {
       {"write_mc", "the character's strokes", opened<HanZiStrokesPage>}}},
     {"UserCentre",
      userCentre(ACCOUNT_TAB),
-     {{"_headPhoto", "the head pictures", opened<HeadSetDlg>},
-      {"userName", "the account name", opened<UserSetDlg>},
-      {"userPassword", "the password", opened<PasswdSetDlg>},
-      {"userBirthday", "the birthday", opened<BirthdaySetDlg>},
-      {"userEmail", "the e-mail address", opened<EmailSetDlg>},
-      {"userPhone", "the phone", opened<PhoneSetDlg>},
-      {"userNumBtn", "the log-out question", opened<LogoutDlg>},
-      {"feedback_mc", "the feedback", opened<FeedBackDlg>},
-      {"studyTime1", "no limit to the study time", studyTime(0)},
-      {"studyTime2", "the first limit", studyTime(1)},
-      {"studyTime3", "the second limit", studyTime(2)},
-      {"studyTime4", "the third limit", studyTime(3)},
-      {"studyTime5", "the fourth limit", studyTime(4)},
-      {"mode1", "paced study", [](AppRig&) { return Global::__userInfo->_lockmode == 0; }},
-      {"mode2", "free study", [](AppRig&) { return Global::__userInfo->_lockmode == 1; }},
-      {"guide_btn", "the guides off",
-       [](AppRig& app) { return !OnOffUtil::isGuideOn() && toasted(app, "已关闭引导"); }},
-      {"clrbuf_btn", "the cache cleared",
-       [](AppRig& app) { return app.find<Clip>("clrbuf_btn")->currentFrame() == 2; }},
-      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
-      {"user2", "the study report", onTab(2)},
-      {"user3", "the series", onTab(3)},
-      {"user4", "the brand", onTab(4)},
-      {"_backBtn", "the main menu", closed<UserPage>}},
+     withCentreTabs({{"_headPhoto", "the head pictures", opened<HeadSetDlg>},
+                     {"userName", "the account name", opened<UserSetDlg>},
+                     {"userPassword", "the password", opened<PasswdSetDlg>},
+                     {"userBirthday", "the birthday", opened<BirthdaySetDlg>},
+                     {"userEmail", "the e-mail address", opened<EmailSetDlg>},
+                     {"userPhone", "the phone", opened<PhoneSetDlg>},
+                     {"userNumBtn", "the log-out question", opened<LogoutDlg>},
+                     {"feedback_mc", "the feedback", opened<FeedBackDlg>},
+                     {"studyTime1", "no limit to the study time", studyTime(0)},
+                     {"studyTime2", "the first limit", studyTime(1)},
+                     {"studyTime3", "the second limit", studyTime(2)},
+                     {"studyTime4", "the third limit", studyTime(3)},
+                     {"studyTime5", "the fourth limit", studyTime(4)},
+                     {"mode1", "paced study", [](AppRig&) { return Global::__userInfo->_lockmode == 0; }},
+                     {"mode2", "free study", [](AppRig&) { return Global::__userInfo->_lockmode == 1; }},
+                     {"guide_btn", "the guides off",
+                      [](AppRig& app) { return !OnOffUtil::isGuideOn() && toasted(app, "已关闭引导"); }},
+                     {"clrbuf_btn", "the cache cleared",
+                      [](AppRig& app) { return app.find<Clip>("clrbuf_btn")->currentFrame() == 2; }}}),
      {"yszc_btn", "futk_btn", "goto_app"},
      "windows"},
-    {"UserSeries",
-     userCentre(3),
-     {{"seriesPage2", "the second series page", onPage("fontIntro", 2)},
-      {"seriesPage3", "the third series page", onPage("fontIntro", 3)},
-      {"seriesPage4", "the fourth series page", onPage("fontIntro", 4)},
-      {"seriesPage5", "the fifth series page", onPage("fontIntro", 5)},
-      {"seriesPage6", "the sixth series page", onPage("fontIntro", 6)},
-      {"seriesPage1", "the first series page", onPage("fontIntro", 1)},
-      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
-      {"user2", "the study report", onTab(2)},
-      {"user3", "the series still", onTab(3)},
-      {"user4", "the brand", onTab(4)},
-      {"_backBtn", "the main menu", closed<UserPage>}},
-     {},
-     "windows"},
-    {"UserBrand",
-     userCentre(4),
-     {{"brandPage2", "the second brand page", onPage("brandIntro", 2)},
-      {"brandPage3", "the third brand page", onPage("brandIntro", 3)},
-      {"brandPage4", "the fourth brand page", onPage("brandIntro", 4)},
-      {"brandPage5", "the fifth brand page", onPage("brandIntro", 5)},
-      {"brandPage6", "the sixth brand page", onPage("brandIntro", 6)},
-      {"brandPage1", "the first brand page", onPage("brandIntro", 1)},
-      {"user1", "the account tab", onTab(ACCOUNT_TAB)},
-      {"user2", "the study report", onTab(2)},
-      {"user3", "the series", onTab(3)},
-      {"user4", "the brand still", onTab(4)},
-      {"_backBtn", "the main menu", closed<UserPage>}},
-     {"products_btn"},
-     "windows"},
+    {"UserSeries", userCentre(3), withCentreTabs(pageButtons("seriesPage", "fontIntro")), {}, "windows"},
+    {"UserBrand", userCentre(4), withCentreTabs(pageButtons("brandPage", "brandIntro")), {"products_btn"}, "windows"},
 };
 
 /// The buttons that the newest screen shows, as paths of names like "mc/btn1".
