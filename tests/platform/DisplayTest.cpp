@@ -138,6 +138,9 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         nodes.back()->graphics().fillRect({-40, -10, 80, 20}, QColor::fromHsv(i * 40, 200, 200));
         rig.stage().addChild(nodes.back());
     }
+    // A mask of one plain shape lets its content through another way than a mask of many.
+    const auto disc = make<Node>();
+    disc->graphics().fillCircle({0, 0}, 40, Qt::black);
     const std::vector<std::function<void(Node&)>> changes{
         [](Node& node) { node.setPosition(chance::fraction() * 320, chance::fraction() * 180); },
         [](Node& node) { node.setScale(0.5 + chance::fraction() * 2); },
@@ -149,6 +152,10 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
             node.graphics().fillCircle({chance::fraction() * 80, 0}, 12, Qt::green);
         },
         [&](Node&) { nodes[0]->setMask(chance::below(2) ? nodes[1] : nullptr); },
+        [&](Node&) {
+            nodes[2]->setMask(chance::below(2) ? disc : nullptr);
+            disc->setScale(0.5 + chance::fraction() * 3);
+        },
     };
 
     for (int step = 0; step < 300; ++step) {
@@ -163,6 +170,30 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         fresh.paint(painter, everything);
         ASSERT_LE(largestDifference(rig.picture(), whole), 24) << "after step " << step;
     }
+}
+
+TEST(Renderer, AMaskOfOneShapeLetsThroughWhatAMaskOfManyDoes)
+{
+    Rig rig(Rig::Options{.size = {320, 180}});
+    const auto content = sampleClip("", R"(<rect x="-100" y="-60" width="200" height="120" fill="#2EC4B6"/>
+                                         <text size="60">字</text>)");
+    content->setPosition(160, 90);
+    content->setRotation(10);
+    rig.stage().addChild(content);
+    const auto picture = [&](bool withASecondShape) {
+        const auto mask = make<Node>();
+        mask->graphics().fillCircle({0, 0}, 50, Qt::black);
+        mask->setPosition(-10.3, 5.6);
+        mask->setScale(1.3, 0.9);
+        if (withASecondShape)
+            mask->add<Node>()->graphics().fillRect({0, 0, 1, 1}, Qt::black); // Within the circle.
+        content->setMask(mask);
+        return rig.picture().copy();
+    };
+    const QImage masked = picture(false);
+    EXPECT_LE(largestDifference(masked, picture(true)), 2);
+    content->setMask(nullptr);
+    EXPECT_GT(largestDifference(masked, rig.picture()), 100); // The mask did hide something.
 }
 
 TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QRectF>
 
 #include <optional>
@@ -27,6 +28,8 @@ public:
     virtual QRectF opaqueArea() const { return {}; }
     /// Whether its shape is just its bounds, which makes it a cheap mask.
     virtual bool isRectangle() const { return false; }
+    /// Its shape, if it is one filled path and nothing more: as a mask it can then be filled with what shows through.
+    virtual std::optional<QPainterPath> outline() const { return std::nullopt; }
     /// If it has only been added to since it had the id `earlier`: the area of the additions.
     virtual std::optional<QRectF> growthSince(quint64 /*earlier*/) const { return std::nullopt; }
 

@@ -2,9 +2,16 @@
 
 #include "platform/display/Node.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
+using Item = DisplayList::Item;
+
 constexpr double FAINTEST_ALPHA = 1.0 / 512;
+/// How long an item that was scaled or turned is still painted the quick way.
+constexpr std::chrono::microseconds SETTLING_TIME = std::chrono::milliseconds(150);
 
 /// The parts of a node that can each become an item.
 enum Part : quint64 { Drawing, Content, Group, PartCount };
@@ -22,7 +29,82 @@ QTransform pressedLook(const Node& button)
         .translate(-centre.x(), -centre.y());
 }
 
+bool hasSameShape(const QTransform& a, const QTransform& b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
+}
+
+void trackMotion(Item& item, const Item& before, std::chrono::microseconds now)
+{
+    const bool moved = !hasSameShape(item.transform, before.transform);
+    item.movedAt = moved ? now : before.movedAt;
+    item.isInMotion = moved || (before.isInMotion && now - item.movedAt < SETTLING_TIME);
+}
+
+void addDifference(Damage& damage, const Item& item, const Item& before, bool isReordered)
+{
+    const bool standsStill = !isReordered && item.transform == before.transform && item.alpha == before.alpha &&
+                             item.masks == before.masks && item.isInMotion == before.isInMotion;
+    if (standsStill && item.artworkId == before.artworkId)
+        return;
+    if (const auto growth = standsStill ? item.artwork->growthSince(before.artworkId) : std::nullopt) {
+        damage.add(pixelArea(item.transform, *growth) & item.area);
+    } else {
+        damage.add(before.area);
+        damage.add(item.area);
+    }
+}
+
 } // namespace
+
+void Damage::add(QRect area)
+{
+    if (area.isEmpty())
+        return;
+    const auto touches = [&area](const QRect& other) { return other.intersects(area); };
+    for (auto hit = std::ranges::find_if(_areas, touches); hit != _areas.end();
+         hit = std::ranges::find_if(_areas, touches)) {
+        area |= *hit;
+        _areas.erase(hit);
+    }
+    _areas.push_back(area);
+}
+
+QRegion Damage::region() const
+{
+    constexpr int MOST_RECTANGLES = 48;
+    QRegion region;
+    for (const QRect& area : _areas)
+        region += area;
+    return region.rectCount() > MOST_RECTANGLES ? region.boundingRect() : region;
+}
+
+void addChanges(Damage& damage, std::span<const Item> before, std::span<Item> now, std::chrono::microseconds time)
+{
+    std::unordered_multimap<quint64, const Item*> unmatched; // A mask that serves twice has its key twice.
+    for (const Item& item : before) {
+        if (item.artwork)
+            unmatched.emplace(item.key, &item);
+    }
+
+    const Item* highest = before.data();
+    for (Item& item : now) {
+        if (!item.artwork)
+            continue;
+        const auto match = unmatched.find(item.key);
+        if (match == unmatched.end()) {
+            damage.add(item.area);
+            continue;
+        }
+        const Item* earlier = unmatched.extract(match).mapped();
+        if (item.artwork->isWorthCaching())
+            trackMotion(item, *earlier, time);
+        addDifference(damage, item, *earlier, earlier < highest);
+        highest = std::max(highest, earlier);
+    }
+    for (const auto& [key, gone] : unmatched)
+        damage.add(gone->area);
+}
 
 QRect pixelArea(const QTransform& transform, const QRectF& bounds)
 {

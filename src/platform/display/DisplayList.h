@@ -4,8 +4,11 @@
 #include "platform/display/Artwork.h"
 
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 
+#include <chrono>
+#include <span>
 #include <vector>
 
 class Node;
@@ -54,3 +57,18 @@ private:
 
 /// The pixels that a shape within `bounds` can touch, allowing for smoothing and snapping.
 QRect pixelArea(const QTransform& transform, const QRectF& bounds);
+
+/// Collects changed areas into a few rectangles: painting many slivers costs more than a little too much.
+class Damage {
+public:
+    void add(QRect area);
+    QRegion region() const;
+
+private:
+    std::vector<QRect> _areas;
+};
+
+/// Adds the pixels in which `now` differs from `before`: what came, went, changed or moved, or moved in the order.
+/// Along the way each item of `now` learns whether it is in motion, at the time `time`.
+void addChanges(Damage& damage, std::span<const DisplayList::Item> before, std::span<DisplayList::Item> now,
+                std::chrono::microseconds time);

@@ -192,6 +192,13 @@ QRectF Graphics::opaqueArea() const
     return ground.isRectangle && ground.fill.isOpaque() && ground.opacity == 1 ? ground.bounds : QRectF();
 }
 
+std::optional<QPainterPath> Graphics::outline() const
+{
+    if (_shapes.size() != 1 || hasLine(_shapes.front()) || _shapes.front().fill.style() == Qt::NoBrush)
+        return std::nullopt;
+    return _shapes.front().transform.map(_shapes.front().path);
+}
+
 std::optional<QRectF> Graphics::growthSince(quint64 earlier) const
 {
     QRectF growth;

@@ -48,6 +48,7 @@ public:
     bool isWorthCaching() const override { return false; }
     QRectF opaqueArea() const override;
     bool isRectangle() const override { return _shapes.size() == 1 && _shapes.front().isRectangle; }
+    std::optional<QPainterPath> outline() const override;
     std::optional<QRectF> growthSince(quint64 earlier) const override;
 
 private:

@@ -6,70 +6,13 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_map>
 
 namespace {
 
 using Item = DisplayList::Item;
 using Items = std::span<const Item>;
 
-constexpr auto SETTLING_TIME = 150ms;
 constexpr auto SMOOTH = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-
-/// Collects changed areas into a few rectangles: painting many slivers costs more than a little too much.
-class Damage {
-public:
-    void add(QRect area)
-    {
-        if (area.isEmpty())
-            return;
-        const auto touches = [&area](const QRect& other) { return other.intersects(area); };
-        for (auto hit = std::ranges::find_if(_areas, touches); hit != _areas.end();
-             hit = std::ranges::find_if(_areas, touches)) {
-            area |= *hit;
-            _areas.erase(hit);
-        }
-        _areas.push_back(area);
-    }
-
-    QRegion region() const
-    {
-        constexpr int MOST_RECTANGLES = 48;
-        QRegion region;
-        for (const QRect& area : _areas)
-            region += area;
-        return region.rectCount() > MOST_RECTANGLES ? region.boundingRect() : region;
-    }
-
-private:
-    std::vector<QRect> _areas;
-};
-
-bool hasSameShape(const QTransform& a, const QTransform& b)
-{
-    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
-}
-
-void trackMotion(Item& item, const Item& before, Clock::Time now)
-{
-    const bool moved = !hasSameShape(item.transform, before.transform);
-    item.movedAt = moved ? now : before.movedAt;
-    item.isInMotion = moved || (before.isInMotion && now - item.movedAt < SETTLING_TIME);
-}
-
-void addDifference(Damage& damage, const Item& item, const Item& before, bool isReordered)
-{
-    const bool standsStill = !isReordered && item.transform == before.transform && item.alpha == before.alpha &&
-                             item.masks == before.masks && item.isInMotion == before.isInMotion;
-    if (standsStill && item.artworkId == before.artworkId)
-        return;
-    if (const auto growth = standsStill ? item.artwork->growthSince(before.artworkId) : std::nullopt) {
-        damage.add(pixelArea(item.transform, *growth) & item.area);
-    } else {
-        damage.add(before.area);
-        damage.add(item.area);
-    }
-}
 
 /// The whole pixels that a rectangle covers for certain, wherever snapping puts it.
 QRect innerPixels(const QRectF& rect)
@@ -80,7 +23,15 @@ QRect innerPixels(const QRectF& rect)
 /// Paints one rectangle of a display list.
 class Pass {
 public:
-    Pass(QPainter& painter, const QRect& area, RasterCache* cache) : _painter(painter), _area(area), _cache(cache) {}
+    /// Without a cache, every item is painted from its artwork.
+    struct Caches {
+        RasterCache* rasters = nullptr;
+        MaskedLayers* layers = nullptr;
+        QRect viewport;
+    };
+
+    Pass(QPainter& painter, const QRect& area, const Caches& caches) : _painter(painter), _area(area), _caches(caches)
+    {}
 
     void paint(Items items)
     {
@@ -92,10 +43,10 @@ public:
             if (!item.area.intersects(_area))
                 continue;
             if (!item.artwork)
-                paintMasked(items.subspan(i + 1, item.maskItems),
+                paintMasked(item, items.subspan(i + 1, item.maskItems),
                             items.subspan(i + 1 + item.maskItems, item.contentItems), item.area & _area);
-            else if (_cache)
-                _cache->paint(_painter, item);
+            else if (_caches.rasters)
+                _caches.rasters->paint(_painter, item);
             else
                 paintDirectly(_painter, item, Artwork::Ink::Colour);
         }
@@ -124,11 +75,52 @@ private:
         return lowest;
     }
 
-    void paintMasked(Items mask, Items content, const QRect& area)
+    void paintMasked(const Item& group, Items mask, Items content, const QRect& area)
     {
         if (mask.size() == 1 && mask[0].artwork->isRectangle() && !mask[0].transform.isRotating()) {
             const QRectF opening = mask[0].transform.mapRect(mask[0].artwork->bounds()) & QRectF(area);
-            Pass(_painter, opening.toRect() & area, _cache).paint(content);
+            Pass(_painter, opening.toRect() & area, _caches).paint(content);
+            return;
+        }
+
+        MaskedLayers::Layer* kept =
+            _caches.layers ? _caches.layers->layerFor(group, content, _caches.viewport) : nullptr;
+        if (!kept) {
+            const QImage shown = layer(area, [&](QPainter& painter) { Pass(painter, area, _caches).paint(content); });
+            paintThrough(mask, shown, area.topLeft(), area);
+            return;
+        }
+
+        const QRegion missing = QRegion(area & kept->extent) - kept->made;
+        if (!missing.isEmpty()) {
+            QPainter painter(&kept->image);
+            painter.translate(-kept->extent.topLeft());
+            painter.setClipRegion(missing);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(missing.boundingRect(), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            Pass(painter, missing.boundingRect(), _caches).paint(content);
+            // What was painted from a rough stand-in is painted again once its bitmap is ready.
+            kept->made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
+        }
+        paintThrough(mask, kept->image, kept->extent.topLeft(), area & kept->extent);
+    }
+
+    /// Paints `shown`, which stands at `origin`, where the mask lets it through.
+    void paintThrough(Items mask, const QImage& shown, QPoint origin, const QRect& area)
+    {
+        if (area.isEmpty())
+            return;
+        // A mask of one plain shape is filled with what shows through it, in one pass.
+        if (const auto outline = mask.size() == 1 ? mask[0].artwork->outline() : std::nullopt) {
+            QBrush brush(shown);
+            brush.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * mask[0].transform.inverted());
+            _painter.save();
+            _painter.setClipRect(area, Qt::IntersectClip);
+            _painter.setOpacity(1);
+            _painter.setWorldTransform(mask[0].transform * _painter.worldTransform());
+            _painter.fillPath(*outline, brush);
+            _painter.restore();
             return;
         }
 
@@ -138,7 +130,8 @@ private:
                 paintDirectly(painter, item, Artwork::Ink::Stencil);
         });
         const QImage masked = layer(area, [&](QPainter& painter) {
-            Pass(painter, area, _cache).paint(content);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(area.topLeft(), shown, area.translated(-origin));
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             painter.drawImage(area.topLeft(), stencil);
         });
@@ -159,7 +152,7 @@ private:
 
     QPainter& _painter;
     QRect _area;
-    RasterCache* _cache;
+    Caches _caches;
 };
 
 } // namespace
@@ -170,6 +163,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
     Damage damage;
     if (std::exchange(_screen, screen) != screen) {
         _cache.fitTo(screen);
+        _layers.clear();
         _list = {};
         damage.add(viewport);
     }
@@ -178,36 +172,15 @@ QRegion Renderer::update(const Node& root, QSize screen)
         damage.add(rough & viewport);
 
     const DisplayList before = std::exchange(_list, DisplayList(root, {}, viewport));
-    std::unordered_multimap<quint64, const Item*> unmatched; // A mask that serves twice has its key twice.
-    for (const Item& item : before.items) {
-        if (item.artwork)
-            unmatched.emplace(item.key, &item);
-    }
-
-    const Clock::Time now = Clock::get().elapsed();
-    const Item* highest = before.items.data();
-    for (Item& item : _list.items) {
-        if (!item.artwork)
-            continue;
-        const auto match = unmatched.find(item.key);
-        if (match == unmatched.end()) {
-            damage.add(item.area);
-            continue;
-        }
-        const Item* earlier = unmatched.extract(match).mapped();
-        if (item.artwork->isWorthCaching())
-            trackMotion(item, *earlier, now);
-        addDifference(damage, item, *earlier, earlier < highest);
-        highest = std::max(highest, earlier);
-    }
-    for (const auto& [key, gone] : unmatched)
-        damage.add(gone->area);
+    addChanges(damage, before.items, _list.items, Clock::get().elapsed());
+    _layers.keepOnly(_list);
     return damage.region();
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
     _cache.startFrame();
+    const Pass::Caches caches{&_cache, &_layers, QRect({}, _screen)};
     // Each pass paints every item that it touches; a drawing that takes long to lay out, such as a stroked
     // outline, costs as much for a sliver as for the whole. So many small areas are painted in one pass, within
     // them all.
@@ -215,7 +188,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     if (region.rectCount() > MOST_SEPARATE_PASSES) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
-        Pass pass(painter, region.boundingRect(), &_cache);
+        Pass pass(painter, region.boundingRect(), caches);
         if (!pass.isCoveredBy(_list.items))
             painter.fillRect(region.boundingRect(), Qt::black);
         pass.paint(_list.items);
@@ -223,7 +196,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
         return;
     }
     for (const QRect& area : region) {
-        Pass pass(painter, area, &_cache);
+        Pass pass(painter, area, caches);
         if (!pass.isCoveredBy(_list.items))
             painter.fillRect(area, Qt::black);
         pass.paint(_list.items);
@@ -238,5 +211,5 @@ bool Renderer::hasMotion() const
 void Renderer::paintOnce(const DisplayList& list, QImage& image)
 {
     QPainter painter(&image);
-    Pass(painter, image.rect(), nullptr).paint(list.items);
+    Pass(painter, image.rect(), {}).paint(list.items);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/MaskedLayers.h"
 #include "platform/display/RasterCache.h"
 
 #include <QRegion>
@@ -28,5 +29,6 @@ public:
 private:
     DisplayList _list;
     RasterCache _cache;
+    MaskedLayers _layers;
     QSize _screen;
 };

@@ -20,6 +20,7 @@ public:
     bool isWorthCaching() const override { return !isRectangle(); }
     QRectF opaqueArea() const override { return shapes().opaqueArea(); }
     bool isRectangle() const override { return shapes().isRectangle(); }
+    std::optional<QPainterPath> outline() const override { return shapes().outline(); }
 
 private:
     const Graphics& shapes() const;
