@@ -198,8 +198,9 @@ TEST(Renderer, AMaskOfOneShapeLetsThroughWhatAMaskOfManyDoes)
 
 TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)
 {
-    // With no time to spare, each picture makes one bitmap, or one band of a large one, and paints the rest from
-    // rough stand-ins; the pictures after it must end up as the whole picture, and say when they have.
+    // With no time to spare, the drawings are made on other threads while the pictures wait for them, and each
+    // picture makes one bitmap of the rest, or one band of a large one, and paints what is left from rough stand-ins;
+    // the pictures after it must end up as the whole picture, and say when they have.
     Rig rig;
     rig.stage().graphics().fillRect({0, 0, 1280, 720}, Qt::white);
     for (int i = 0; i < 6; ++i) {
@@ -219,13 +220,19 @@ TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)
     limited.limitTimePerFrame(std::chrono::microseconds{0});
     QImage picture(rig.stage().size(), QImage::Format_RGB32);
     int pictures = 0;
+    int waits = 0;
     do {
+        if (limited.isWaiting()) {
+            limited.waitForWork(1ms);
+            ++waits;
+        }
         const QRegion changed = limited.update(rig.stage(), picture.size());
         QPainter painter(&picture);
         limited.paint(painter, changed);
         ++pictures;
         ASSERT_LT(pictures, 200) << "it never became sharp";
-    } while (limited.isRough());
+    } while (limited.isRough() || limited.isWaiting());
+    EXPECT_GT(waits, 0);
     EXPECT_GT(pictures, 6);
     EXPECT_TRUE(limited.update(rig.stage(), picture.size()).isEmpty());
     EXPECT_LE(largestDifference(picture, rig.picture()), 2);

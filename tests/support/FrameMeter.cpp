@@ -12,6 +12,7 @@
 namespace {
 
 bool isSwitchedOn = false;
+frameMeter::Time copyAtStart;
 std::map<QString, std::vector<frameMeter::Time>> framesByScreen;
 
 double percentile(std::vector<double> values, double share)
@@ -69,6 +70,7 @@ frameMeter::Time frameMeter::time(const std::function<void()>& work)
 void frameMeter::switchOn()
 {
     isSwitchedOn = true;
+    copyAtStart = frameCopy();
 }
 
 bool frameMeter::isOn()
@@ -83,13 +85,17 @@ void frameMeter::record(const QString& screen, Time time)
 
 void frameMeter::report(std::ostream& out)
 {
-    const Time copy = frameCopy();
+    // The copy is timed before and after the frames, and the quicker one counts: after a long run the same copy
+    // has been seen to take several times as long, which would loosen the limit.
+    const Time copyAtEnd = frameCopy();
+    const Time copy{std::min(copyAtStart.wall, copyAtEnd.wall), std::min(copyAtStart.cpu, copyAtEnd.cpu)};
     const auto line = [&](const char* format, auto... values) {
         out << QString::asprintf(format, values...).toStdString();
     };
     line("The 99th-percentile frame of each screen at %dx%d, in ms of the wall clock and of the CPU, beside one copy "
-         "of a whole frame, %.2f ms (%.2f ms of CPU). The limit is 8 copies.\n",
-         SIZE.width(), SIZE.height(), copy.wall, copy.cpu);
+         "of a whole frame, %.2f ms (%.2f ms of CPU; %.2f ms before the frames, %.2f ms after). The limit is 8 "
+         "copies.\n",
+         SIZE.width(), SIZE.height(), copy.wall, copy.cpu, copyAtStart.cpu, copyAtEnd.cpu);
     line("%-24s %7s %8s %8s %8s %8s %10s\n", "screen", "frames", "wall", "copies", "CPU", "copies", "median CPU");
     int over = 0;
     for (const auto& [screen, frames] : framesByScreen) {

@@ -299,6 +299,9 @@ void Rig::meterFrame()
 {
     if (!frameMeter::isOn())
         return;
+    // Between two frames of the window, the other threads have that long to make new art.
+    if (_renderer)
+        _renderer->waitForWork(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FRAME));
     frameMeter::record(screenName(), frameMeter::time([this] { picture(); }));
 }
 

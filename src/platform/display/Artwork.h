@@ -24,6 +24,9 @@ public:
 
     /// Whether copying a bitmap of it beats painting it again.
     virtual bool isWorthCaching() const { return true; }
+    /// Whether it may be painted on another thread while this one goes on, which only an artwork that never changes
+    /// and needs no font can promise.
+    virtual bool canPaintElsewhere() const { return false; }
     /// A rectangle that it covers completely, so that nothing below needs painting.
     virtual QRectF opaqueArea() const { return {}; }
     /// Whether its shape is just its bounds, which makes it a cheap mask.

@@ -93,6 +93,7 @@ void addChanges(Damage& damage, std::span<const Item> before, std::span<Item> no
             continue;
         const auto match = unmatched.find(item.key);
         if (match == unmatched.end()) {
+            item.isNew = true;
             damage.add(item.area);
             continue;
         }

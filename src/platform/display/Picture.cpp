@@ -12,6 +12,7 @@ public:
 
     QRectF bounds() const override { return image.rect(); }
     QRectF opaqueArea() const override { return image.hasAlphaChannel() ? QRectF() : bounds(); }
+    bool canPaintElsewhere() const override { return true; }
 
     void paint(QPainter& painter, Ink) const override
     {

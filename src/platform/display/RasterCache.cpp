@@ -1,6 +1,7 @@
 #include "platform/display/RasterCache.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <cmath>
 
@@ -38,8 +39,21 @@ void paintDirectly(QPainter& painter, const DisplayList::Item& item, Artwork::In
     painter.setWorldTransform(base);
 }
 
+RasterCache::RasterCache()
+{
+    // One thread is left to the app.
+    _workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
+
+RasterCache::~RasterCache()
+{
+    _workers.waitForDone();
+}
+
 void RasterCache::fitTo(QSize screen)
 {
+    _workers.waitForDone();
+    _jobs.clear();
     const qint64 pixels = std::max(qint64{screen.width()} * screen.height(), qint64{1280} * 720);
     _maxPixels = LARGEST_IN_SCREENS * pixels;
     _rasters.clear();
@@ -57,7 +71,6 @@ void RasterCache::startFrame()
 void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 {
     const QTransform& place = item.transform;
-    const double rung = ladderScale(place);
     // A drawing made in code gets a bitmap while it is translucent, so that its shapes fade as one and a fade does
     // not paint it afresh on every frame, and once it has been painted unchanged in one place a few times: it may
     // be drawn anew on every frame, as a finger's trail is, and then a bitmap would only add to the cost. The
@@ -69,16 +82,16 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         return;
     }
     QPoint offset(qRound(place.dx()), qRound(place.dy()));
-    QTransform shape = item.isInMotion ? QTransform::fromScale(rung, rung)
-                                       : QTransform(place.m11(), place.m12(), place.m21(), place.m22(), 0, 0);
+    QTransform shape = shapeFor(item);
     if (isDrawing) {
         offset = QPoint(qFloor(place.dx()), qFloor(place.dy()));
         shape = QTransform(place.m11(), place.m12(), place.m21(), place.m22(), place.dx() - offset.x(),
                            place.dy() - offset.y());
     }
 
-    Raster* raster = _rasters.object(keyOf(*item.artwork, shape));
-    if (hasTimeLeft()) {
+    const Key key = keyOf(*item.artwork, shape);
+    Raster* raster = _rasters.object(key);
+    if (hasTimeLeft() && (raster || !_jobs.contains(key))) {
         if (raster && !raster->isWhole())
             paintBands(*raster, *item.artwork);
         else if (!raster && !(raster = make(*item.artwork, shape))) {
@@ -117,6 +130,94 @@ void RasterCache::paintStretched(QPainter& painter, const Raster& raster, const 
     painter.drawImage(raster.origin, raster.image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setWorldTransform(base);
+}
+
+QTransform RasterCache::shapeFor(const DisplayList::Item& item)
+{
+    const QTransform& place = item.transform;
+    if (item.isInMotion) {
+        const double rung = ladderScale(place);
+        return QTransform::fromScale(rung, rung);
+    }
+    return {place.m11(), place.m12(), place.m21(), place.m22(), 0, 0};
+}
+
+bool RasterCache::prepare(std::span<const DisplayList::Item> items)
+{
+    collect();
+    if (!_timePerFrame)
+        return false;
+    bool isWaiting = false;
+    for (const DisplayList::Item& item : items) {
+        if (!item.artwork || !item.artwork->isWorthCaching() || !item.artwork->canPaintElsewhere())
+            continue;
+        const QTransform shape = shapeFor(item);
+        const Key key = keyOf(*item.artwork, shape);
+        if (_jobs.contains(key)) {
+            isWaiting = true;
+            continue;
+        }
+        // Art that changes in place, as a video's frames do, is made here, in its frame.
+        const QRect area = pixelArea(shape, item.artwork->bounds());
+        if (!item.isNew || _rasters.contains(key) || area.isEmpty() ||
+            qint64{area.width()} * area.height() > _maxPixels)
+            continue;
+
+        const auto job = std::make_shared<Job>();
+        job->artwork = item.artwork;
+        job->shape = shape;
+        job->area = area;
+        _jobs.insert(key, job);
+        _workers.start([job = job.get()] {
+            QImage image(job->area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                painter.setWorldTransform(job->shape * QTransform::fromTranslate(-job->area.x(), -job->area.y()));
+                job->artwork->paint(painter, Artwork::Ink::Colour);
+            }
+            job->image = std::move(image);
+            job->isDone.store(true, std::memory_order_release);
+        });
+        isWaiting = true;
+    }
+    return isWaiting;
+}
+
+void RasterCache::waitForWork(std::chrono::milliseconds time)
+{
+    if (!_jobs.isEmpty())
+        _workers.waitForDone(static_cast<int>(time.count()));
+}
+
+void RasterCache::collect()
+{
+    for (auto job = _jobs.begin(); job != _jobs.end();) {
+        Job& made = **job;
+        if (!made.isDone.load(std::memory_order_acquire)) {
+            ++job;
+            continue;
+        }
+        const int rows = made.image.height();
+        insert(job.key(), new Raster{std::move(made.image), made.area.topLeft(), made.shape, rows, rows});
+        job = _jobs.erase(job);
+    }
+}
+
+void RasterCache::insert(const Key& key, Raster* raster)
+{
+    const bool isWhole = raster->isWhole();
+    const qsizetype cost = raster->image.sizeInBytes();
+    if (_rasters.insert(key, raster, cost) && isWhole)
+        noteWhole(key);
+}
+
+void RasterCache::noteWhole(const Key& key)
+{
+    if (_newestOf.size() > MOST_REMEMBERED)
+        _newestOf.removeIf([this](const auto& entry) { return !_rasters.contains(entry.value()); });
+    _newestOf.insert(key.artworkId, key);
 }
 
 RasterCache::Key RasterCache::keyOf(const Artwork& artwork, const QTransform& shape)
@@ -167,8 +268,7 @@ RasterCache::Raster* RasterCache::make(const Artwork& artwork, const QTransform&
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const Key key = keyOf(artwork, shape);
-    const qsizetype cost = image.sizeInBytes();
-    _rasters.insert(key, new Raster{std::move(image), area.topLeft(), shape}, cost);
+    insert(key, new Raster{std::move(image), area.topLeft(), shape});
     Raster* made = _rasters.object(key);
     if (made)
         paintBands(*made, artwork);
@@ -203,9 +303,6 @@ void RasterCache::paintBands(Raster& raster, const Artwork& artwork)
     } while (!raster.isWhole() && hasTimeLeft());
     painter.end();
 
-    if (raster.isWhole()) {
-        if (_newestOf.size() > MOST_REMEMBERED)
-            _newestOf.removeIf([this](const auto& entry) { return !_rasters.contains(entry.value()); });
-        _newestOf.insert(artwork.id(), keyOf(artwork, raster.shape));
-    }
+    if (raster.isWhole())
+        noteWhole(keyOf(artwork, raster.shape));
 }

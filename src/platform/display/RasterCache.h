@@ -6,10 +6,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
+#include <QThreadPool>
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <span>
 
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
@@ -19,9 +23,15 @@
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
 /// size, or from a rough one made at a quarter of the size, and its area waits to be painted sharp in a later frame. A
-/// large bitmap is made a band at a time, over as many frames as it takes.
+/// large bitmap is made a band at a time, over as many frames as it takes. With a time limit, the bitmaps of art that
+/// can be painted on other threads are made there, from prepare(), while the frame waits or goes on without them.
 class RasterCache {
 public:
+    RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    ~RasterCache();
+
     /// Sizes the cache for a screen of that many pixels, and empties it.
     void fitTo(QSize screen);
 
@@ -34,6 +44,12 @@ public:
 
     /// `painter` stands in pixel coordinates and is left so.
     void paint(QPainter& painter, const DisplayList::Item& item);
+
+    /// With a time limit: starts making elsewhere the bitmaps that these items lack, and takes in those made.
+    /// Returns whether some that they need are still being made.
+    bool prepare(std::span<const DisplayList::Item> items);
+    /// Waits at most `time` for the bitmaps being made elsewhere.
+    void waitForWork(std::chrono::milliseconds time);
 
 private:
     struct Key {
@@ -56,7 +72,23 @@ private:
         bool isWhole() const { return rowsMade == image.height(); }
     };
 
+    /// A bitmap being made on another thread.
+    struct Job {
+        Ref<const Artwork> artwork; ///< Held here, on this thread, for as long as the job runs.
+        QTransform shape;
+        QRect area;
+        QImage image;
+        std::atomic<bool> isDone = false;
+    };
+
+    /// The shape of the bitmap that an item is painted from when it is not a drawing.
+    static QTransform shapeFor(const DisplayList::Item& item);
     static Key keyOf(const Artwork& artwork, const QTransform& shape);
+    /// Takes in the bitmaps made elsewhere.
+    void collect();
+    void insert(const Key& key, Raster* raster);
+    /// Makes a whole bitmap the stand-in for its artwork at other sizes.
+    void noteWhole(const Key& key);
     /// Null when the bitmap would be too large to keep. Unless there is no time limit, it may not be whole yet.
     Raster* make(const Artwork& artwork, const QTransform& shape);
     /// Goes on making the bitmap while the frame has time, or at least one band of it.
@@ -76,6 +108,9 @@ private:
     };
     QHash<quint64, Stillness> _stillness; ///< Of drawings, by artwork id.
     qint64 _maxPixels = 0;
+
+    QHash<Key, std::shared_ptr<Job>> _jobs;
+    QThreadPool _workers;
 
     std::optional<std::chrono::microseconds> _timePerFrame;
     QElapsedTimer _frameTime;

@@ -174,7 +174,19 @@ QRegion Renderer::update(const Node& root, QSize screen)
     const DisplayList before = std::exchange(_list, DisplayList(root, {}, viewport));
     addChanges(damage, before.items, _list.items, Clock::get().elapsed());
     _layers.keepOnly(_list);
-    return damage.region();
+
+    // New art is best shown whole a little later than first rough and then again sharp, which costs two pictures.
+    constexpr auto LONGEST_WAIT = 3 * Clock::TICK;
+    if (_cache.prepare(_list.items)) {
+        if (!_waitingSince.isValid())
+            _waitingSince.start();
+        if (std::chrono::nanoseconds(_waitingSince.nsecsElapsed()) < LONGEST_WAIT) {
+            _heldBack += damage.region();
+            return {};
+        }
+    }
+    _waitingSince.invalidate();
+    return damage.region() + std::exchange(_heldBack, {});
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region)

@@ -3,6 +3,7 @@
 #include "platform/display/MaskedLayers.h"
 #include "platform/display/RasterCache.h"
 
+#include <QElapsedTimer>
 #include <QRegion>
 
 /// Keeps a screen in step with a display tree by repainting only what has changed.
@@ -22,6 +23,11 @@ public:
     void limitTimePerFrame(std::optional<std::chrono::microseconds> limit) { _cache.limitTimePerFrame(limit); }
     /// Whether the last paint() left areas rough, which the next update() and paint() make sharp.
     bool isRough() const { return !_cache.roughAreas().isEmpty(); }
+    /// Whether the last update() held back its changes while new art is made on other threads; a later update()
+    /// shows them, when the art is ready or after a short while.
+    bool isWaiting() const { return _waitingSince.isValid(); }
+    /// Gives the other threads at most `time` to make new art.
+    void waitForWork(std::chrono::milliseconds time) { _cache.waitForWork(time); }
 
     /// Paints a list over an image, without any cache.
     static void paintOnce(const DisplayList& list, QImage& image);
@@ -31,4 +37,6 @@ private:
     RasterCache _cache;
     MaskedLayers _layers;
     QSize _screen;
+    QElapsedTimer _waitingSince;
+    QRegion _heldBack;
 };

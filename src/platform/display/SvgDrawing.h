@@ -18,6 +18,8 @@ public:
     bool contains(QPointF point) const override { return shapes().contains(point); }
     void paint(QPainter& painter, Ink ink) const override { shapes().paint(painter, ink); }
     bool isWorthCaching() const override { return !isRectangle(); }
+    /// Once parsed, which bounds() makes sure of.
+    bool canPaintElsewhere() const override { return _source.isEmpty(); }
     QRectF opaqueArea() const override { return shapes().opaqueArea(); }
     bool isRectangle() const override { return shapes().isRectangle(); }
     std::optional<QPainterPath> outline() const override { return shapes().outline(); }

@@ -122,6 +122,8 @@ void Window::refresh()
         update(scaled(changed, 1 / devicePixelRatio()));
     if (_renderer.hasMotion())
         _sharpening = _owner.after(SHARPENING_DELAY, [this] { scheduleRefresh(0ms); });
+    if (_renderer.isWaiting())
+        scheduleRefresh(std::chrono::duration_cast<Millis>(Clock::TICK));
 }
 
 void Window::paintEvent(QPaintEvent* event)
