@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -24,9 +25,9 @@ public:
 
     /// Whether copying a bitmap of it beats painting it again.
     virtual bool isWorthCaching() const { return true; }
-    /// Whether it may be painted on another thread while this one goes on, which only an artwork that never changes
-    /// and needs no font can promise.
-    virtual bool canPaintElsewhere() const { return false; }
+    /// A copy to paint on another thread while this one goes on, sharing nothing that painting or asking this one
+    /// could change; none if it needs a font or may change.
+    virtual std::shared_ptr<const Artwork> copyForElsewhere() const { return nullptr; }
     /// A rectangle that it covers completely, so that nothing below needs painting.
     virtual QRectF opaqueArea() const { return {}; }
     /// Whether its shape is just its bounds, which makes it a cheap mask.

@@ -101,6 +101,21 @@ void Graphics::strokePath(const QPainterPath& path, const QColor& colour, double
     add({.path = path, .line = QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)});
 }
 
+Graphics Graphics::deepCopy() const
+{
+    Graphics copy;
+    copy._shapes = _shapes;
+    for (Entry& shape : copy._shapes) {
+        QPainterPath own;
+        own.setFillRule(shape.path.fillRule());
+        own.addPath(shape.path);
+        shape.path = std::move(own);
+    }
+    copy._bounds = _bounds;
+    copy._id = _id;
+    return copy;
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return _bounds.contains(point) && std::ranges::any_of(_shapes, [point](const Entry& shape) {

@@ -41,6 +41,8 @@ public:
     void strokePath(const QPainterPath& path, const QColor& colour, double width);
 
     bool isEmpty() const { return _shapes.empty(); }
+    /// A copy that shares no path with this one: a path keeps what it learns of itself when painted or asked.
+    Graphics deepCopy() const;
 
     QRectF bounds() const override { return _bounds; }
     bool contains(QPointF point) const override;

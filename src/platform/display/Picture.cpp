@@ -12,7 +12,8 @@ public:
 
     QRectF bounds() const override { return image.rect(); }
     QRectF opaqueArea() const override { return image.hasAlphaChannel() ? QRectF() : bounds(); }
-    bool canPaintElsewhere() const override { return true; }
+    /// Painting only reads the pixels, which never change.
+    std::shared_ptr<const Artwork> copyForElsewhere() const override { return std::make_shared<Bitmap>(image); }
 
     void paint(QPainter& painter, Ink) const override
     {

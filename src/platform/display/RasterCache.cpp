@@ -149,7 +149,7 @@ bool RasterCache::prepare(std::span<const DisplayList::Item> items)
         return false;
     bool isWaiting = false;
     for (const DisplayList::Item& item : items) {
-        if (!item.artwork || !item.artwork->isWorthCaching() || !item.artwork->canPaintElsewhere())
+        if (!item.artwork || !item.artwork->isWorthCaching())
             continue;
         const QTransform shape = shapeFor(item);
         const Key key = keyOf(*item.artwork, shape);
@@ -162,9 +162,12 @@ bool RasterCache::prepare(std::span<const DisplayList::Item> items)
         if (!item.isNew || _rasters.contains(key) || area.isEmpty() ||
             qint64{area.width()} * area.height() > _maxPixels)
             continue;
+        auto copy = item.artwork->copyForElsewhere();
+        if (!copy)
+            continue;
 
         const auto job = std::make_shared<Job>();
-        job->artwork = item.artwork;
+        job->artwork = std::move(copy);
         job->shape = shape;
         job->area = area;
         _jobs.insert(key, job);

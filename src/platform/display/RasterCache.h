@@ -74,7 +74,7 @@ private:
 
     /// A bitmap being made on another thread.
     struct Job {
-        Ref<const Artwork> artwork; ///< Held here, on this thread, for as long as the job runs.
+        Ref<const Artwork> artwork; ///< A copy of its own, held here for as long as the job runs.
         QTransform shape;
         QRect area;
         QImage image;

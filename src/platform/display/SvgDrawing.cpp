@@ -150,3 +150,12 @@ const Graphics& SvgDrawing::shapes() const
     }
     return _shapes;
 }
+
+std::shared_ptr<const Artwork> SvgDrawing::copyForElsewhere() const
+{
+    if (!_source.isEmpty())
+        return nullptr;
+    auto copy = std::make_shared<SvgDrawing>(*this);
+    copy->_shapes = _shapes.deepCopy();
+    return copy;
+}

@@ -19,7 +19,7 @@ public:
     void paint(QPainter& painter, Ink ink) const override { shapes().paint(painter, ink); }
     bool isWorthCaching() const override { return !isRectangle(); }
     /// Once parsed, which bounds() makes sure of.
-    bool canPaintElsewhere() const override { return _source.isEmpty(); }
+    std::shared_ptr<const Artwork> copyForElsewhere() const override;
     QRectF opaqueArea() const override { return shapes().opaqueArea(); }
     bool isRectangle() const override { return shapes().isRectangle(); }
     std::optional<QPainterPath> outline() const override { return shapes().outline(); }
