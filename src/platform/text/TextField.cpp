@@ -18,9 +18,10 @@ class TextLook final : public Artwork {
 public:
     /// Equal texts in equal formats, boxes and places look the same, and so share their bitmaps in the renderer:
     /// a screen opened again finds them still cached. `sameLook` tells which those are.
-    TextLook(Ref<const TextLayout> layout, TextFormat format, QPointF scroll, std::optional<QRectF> clip,
-             quint64 sameLook)
-        : _layout(std::move(layout)), _format(std::move(format)), _scroll(scroll), _clip(clip)
+    TextLook(QString text, Ref<const TextLayout> layout, TextFormat format, const TextBox& box, QPointF scroll,
+             std::optional<QRectF> clip, quint64 sameLook)
+        : _text(std::move(text)), _layout(std::move(layout)), _format(std::move(format)), _box(box), _scroll(scroll),
+          _clip(clip)
     {
         constexpr quint64 CONTENT_ID = quint64{1} << 62;
         _id = CONTENT_ID | (sameLook & (CONTENT_ID - 1));
@@ -32,28 +33,44 @@ public:
 
     QRectF bounds() const override { return _bounds; }
 
+    /// Glyphs hold fonts that serve one thread alone, so the copy lays its text out again where it is painted.
+    std::shared_ptr<const Artwork> copyForElsewhere() const override
+    {
+        auto copy = std::make_shared<TextLook>(*this);
+        copy->_layout.reset();
+        return copy;
+    }
+
     void paint(QPainter& painter, Ink) const override
+    {
+        if (_layout)
+            paintLayout(painter, *_layout);
+        else
+            paintLayout(painter, TextLayout(_text, _format, _box));
+    }
+
+private:
+    void paintLayout(QPainter& painter, const TextLayout& layout) const
     {
         painter.save();
         if (_clip)
             painter.setClipRect(*_clip, Qt::IntersectClip);
         painter.translate(-_scroll);
         if (painter.worldTransform().type() > QTransform::TxScale)
-            paintOutlines(painter); // Bitmaps of glyphs only stand upright.
+            paintOutlines(painter, layout); // Bitmaps of glyphs only stand upright.
         else if (_format.outlineWidth > 0 || _format.bold)
-            paintWidened(painter);
+            paintWidened(painter, layout);
         else
-            _layout->drawGlyphs(painter, rgb(_format.color));
+            layout.drawGlyphs(painter, rgb(_format.color));
         painter.restore();
     }
 
-private:
     /// The fonts have one weight; bold is that weight with a line drawn round it.
     double boldness() const { return _format.bold ? _format.size / 30 : 0; }
 
-    void paintOutlines(QPainter& painter) const
+    void paintOutlines(QPainter& painter, const TextLayout& layout) const
     {
-        const QPainterPath& glyphs = _layout->outline();
+        const QPainterPath& glyphs = layout.outline();
         const auto thicken = [&](quint32 color, double width) {
             painter.strokePath(glyphs, QPen(rgb(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         };
@@ -65,14 +82,14 @@ private:
     }
 
     /// The same look as paintOutlines(), made by widening a bitmap of the glyphs in place of stroking them.
-    void paintWidened(QPainter& painter) const
+    void paintWidened(QPainter& painter, const TextLayout& layout) const
     {
         const QTransform place = painter.worldTransform();
         const double pixels = std::sqrt(std::abs(place.determinant()));
         const double boldReach = boldness() / 2 * pixels;
         const double outlineReach = _format.outlineWidth * pixels + boldReach;
         const int margin = qCeil(std::max(boldReach, outlineReach)) + 1;
-        QRect area = place.mapRect(_layout->inkBounds()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        QRect area = place.mapRect(layout.inkBounds()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
         // Glyphs just outside the clip still widen into it.
         if (painter.hasClipping())
             area &=
@@ -87,7 +104,7 @@ private:
         {
             QPainter onGlyphs(&glyphs);
             onGlyphs.setTransform(place * QTransform::fromTranslate(-area.x(), -area.y()));
-            _layout->drawGlyphs(onGlyphs, Qt::white);
+            layout.drawGlyphs(onGlyphs, Qt::white);
         }
         QImage look(area.size(), QImage::Format_ARGB32_Premultiplied);
         look.fill(Qt::transparent);
@@ -118,8 +135,10 @@ private:
         return tint;
     }
 
-    Ref<const TextLayout> _layout;
+    QString _text;
+    Ref<const TextLayout> _layout; ///< None in a copy for another thread.
     TextFormat _format;
+    TextBox _box;
     QPointF _scroll;
     std::optional<QRectF> _clip;
     QRectF _bounds;
@@ -283,7 +302,7 @@ Ref<const Artwork> TextField::content() const
         std::optional<QRectF> clip;
         if (_box.overflow != Overflow::Visible && (isWide || isTall))
             clip = contentBounds().marginsAdded(isTall ? QMarginsF() : QMarginsF(0, slack, 0, slack));
-        _look = std::make_shared<TextLook>(layout(), _format, _scroll, clip, lookKey(clip));
+        _look = std::make_shared<TextLook>(shownText(), layout(), _format, _box, _scroll, clip, lookKey(clip));
     }
     return _look;
 }

@@ -4,6 +4,7 @@
 #include "support/Rig.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -135,4 +136,47 @@ TEST(TextLook, AnOutlinePaintedABandAtATimeHasNoSeams)
     for (qsizetype i = 0; i < whole.sizeInBytes(); ++i)
         largest = std::max(largest, std::abs(whole.constBits()[i] - banded.constBits()[i]));
     EXPECT_LE(largest, 2);
+}
+
+TEST(TextLook, ACopyPaintedOnAnotherThreadLooksTheSame)
+{
+    // The renderer makes bitmaps of new text on other threads, from copies that lay the text out there again.
+    const std::vector<std::pair<TextFormat, TextBox>> texts{
+        {{.size = 30, .color = 0x333333}, {.width = 300, .height = 80}},
+        {{.size = 44, .color = 0xFFFFFF, .bold = true, .outlineWidth = 5, .outlineColor = 0xE8503A},
+         {.width = 300, .height = 80}},
+        {{.size = 40, .color = 0x3A86FF, .bold = true}, {.width = 90, .height = 60}}, // Wider than its box: cut.
+    };
+    for (const auto& [format, box] : texts) {
+        Rig rig;
+        const auto field = rig.stage().add<TextField>("小猫钓鱼 fish", format, box);
+        const DisplayList list(rig.stage(), {}, QRect(QPoint(), rig.stage().size()));
+        ASSERT_EQ(list.items.size(), 1U);
+        const Ref<const Artwork> look = list.items.front().artwork;
+        const auto copy = look->copyForElsewhere();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->bounds(), look->bounds());
+
+        const QRect area = look->bounds().toAlignedRect();
+        const auto paint = [&](const Artwork& artwork) {
+            QImage image(area.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(2, 2);
+            painter.translate(-area.topLeft());
+            artwork.paint(painter, Artwork::Ink::Colour);
+            return image;
+        };
+        const QImage here = paint(*look);
+        QImage there;
+        QThread* const painter = QThread::create([&] { there = paint(*copy); });
+        painter->start();
+        painter->wait();
+        delete painter;
+        QImage blank(here.size(), here.format());
+        blank.fill(Qt::transparent);
+        EXPECT_NE(here, blank);
+        EXPECT_EQ(here, there);
+    }
 }
