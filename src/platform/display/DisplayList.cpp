@@ -12,6 +12,7 @@ using Item = DisplayList::Item;
 constexpr double FAINTEST_ALPHA = 1.0 / 512;
 /// How long an item that was scaled or turned is still painted the quick way.
 constexpr std::chrono::microseconds SETTLING_TIME = std::chrono::milliseconds(150);
+constexpr std::chrono::microseconds QUICK_SUCCESSION = std::chrono::milliseconds(150);
 
 /// The parts of a node that can each become an item.
 enum Part : quint64 { Drawing, Content, Group, PartCount };
@@ -93,11 +94,17 @@ void addChanges(Damage& damage, std::span<const Item> before, std::span<Item> no
             continue;
         const auto match = unmatched.find(item.key);
         if (match == unmatched.end()) {
-            item.isNew = true;
+            item.changedAt = time;
             damage.add(item.area);
             continue;
         }
         const Item* earlier = unmatched.extract(match).mapped();
+        if (item.artworkId != earlier->artworkId) {
+            item.changesOften = time - earlier->changedAt < QUICK_SUCCESSION;
+            item.changedAt = time;
+        } else {
+            item.changedAt = earlier->changedAt;
+        }
         if (item.artwork->isWorthCaching())
             trackMotion(item, *earlier, time);
         addDifference(damage, item, *earlier, earlier < highest);

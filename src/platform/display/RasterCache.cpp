@@ -153,39 +153,48 @@ bool RasterCache::prepare(std::span<const DisplayList::Item> items)
             continue;
         const QTransform shape = shapeFor(item);
         const Key key = keyOf(*item.artwork, shape);
-        if (_jobs.contains(key)) {
-            isWaiting = true;
+        // Art that changes from frame to frame, as a video's frames do, is made in its frame, on this thread.
+        if (!_jobs.contains(key) && (item.changesOften || _rasters.contains(key) || !startJob(*item.artwork, shape)))
             continue;
-        }
-        // Art that changes in place, as a video's frames do, is made here, in its frame.
-        const QRect area = pixelArea(shape, item.artwork->bounds());
-        if (!item.isNew || _rasters.contains(key) || area.isEmpty() ||
-            qint64{area.width()} * area.height() > _maxPixels)
-            continue;
-        auto copy = item.artwork->copyForElsewhere();
-        if (!copy)
-            continue;
-
-        const auto job = std::make_shared<Job>();
-        job->artwork = std::move(copy);
-        job->shape = shape;
-        job->area = area;
-        _jobs.insert(key, job);
-        _workers.start([job = job.get()] {
-            QImage image(job->area.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-                painter.setWorldTransform(job->shape * QTransform::fromTranslate(-job->area.x(), -job->area.y()));
-                job->artwork->paint(painter, Artwork::Ink::Colour);
-            }
-            job->image = std::move(image);
-            job->isDone.store(true, std::memory_order_release);
-        });
-        isWaiting = true;
+        // What has a bitmap at another size is painted from that meanwhile: only new art is waited for.
+        isWaiting = isWaiting || !hasWholeRaster(item.artwork->id());
     }
     return isWaiting;
+}
+
+bool RasterCache::startJob(const Artwork& artwork, const QTransform& shape)
+{
+    const QRect area = pixelArea(shape, artwork.bounds());
+    if (area.isEmpty() || qint64{area.width()} * area.height() > _maxPixels)
+        return false;
+    auto copy = artwork.copyForElsewhere();
+    if (!copy)
+        return false;
+
+    const auto job = std::make_shared<Job>();
+    job->artwork = std::move(copy);
+    job->shape = shape;
+    job->area = area;
+    _jobs.insert(keyOf(artwork, shape), job);
+    _workers.start([job = job.get()] {
+        QImage image(job->area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setWorldTransform(job->shape * QTransform::fromTranslate(-job->area.x(), -job->area.y()));
+            job->artwork->paint(painter, Artwork::Ink::Colour);
+        }
+        job->image = std::move(image);
+        job->isDone.store(true, std::memory_order_release);
+    });
+    return true;
+}
+
+bool RasterCache::hasWholeRaster(quint64 artworkId) const
+{
+    const auto newest = _newestOf.constFind(artworkId);
+    return newest != _newestOf.cend() && _rasters.contains(*newest);
 }
 
 void RasterCache::waitForWork(std::chrono::milliseconds time)

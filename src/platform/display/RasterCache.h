@@ -24,7 +24,8 @@
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
 /// size, or from a rough one made at a quarter of the size, and its area waits to be painted sharp in a later frame. A
 /// large bitmap is made a band at a time, over as many frames as it takes. With a time limit, the bitmaps of art that
-/// can be painted on other threads are made there, from prepare(), while the frame waits or goes on without them.
+/// can be painted on other threads are made there, from prepare(). The frame waits for new art, and paints art
+/// that has a bitmap at another size from that meanwhile.
 class RasterCache {
 public:
     RasterCache();
@@ -46,7 +47,7 @@ public:
     void paint(QPainter& painter, const DisplayList::Item& item);
 
     /// With a time limit: starts making elsewhere the bitmaps that these items lack, and takes in those made.
-    /// Returns whether some that they need are still being made.
+    /// Returns whether some that they need are still being made and have no bitmap at another size meanwhile.
     bool prepare(std::span<const DisplayList::Item> items);
     /// Waits at most `time` for the bitmaps being made elsewhere.
     void waitForWork(std::chrono::milliseconds time);
@@ -84,6 +85,10 @@ private:
     /// The shape of the bitmap that an item is painted from when it is not a drawing.
     static QTransform shapeFor(const DisplayList::Item& item);
     static Key keyOf(const Artwork& artwork, const QTransform& shape);
+    /// Starts making the bitmap on another thread, if the artwork can be copied for that.
+    bool startJob(const Artwork& artwork, const QTransform& shape);
+    /// Whether a whole bitmap of the artwork is kept at some size.
+    bool hasWholeRaster(quint64 artworkId) const;
     /// Takes in the bitmaps made elsewhere.
     void collect();
     void insert(const Key& key, Raster* raster);
