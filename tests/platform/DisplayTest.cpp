@@ -172,6 +172,41 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
     }
 }
 
+TEST(Renderer, ADrawingThatIsAddedToShowsAsIfPaintedAnew)
+{
+    // A drawing painted in one place for a while gets a bitmap, into which later additions are painted; they may
+    // reach beyond it, and a drawing that is cleared starts again.
+    Rig rig(Rig::Options{.size = {320, 180}});
+    const auto trail = rig.stage().add<Node>();
+    trail->setPosition(40.3, 20.6);
+    // Something crosses the drawing in every picture, so that it is painted again and again.
+    const auto passer = addBox(rig.stage(), "passer", {0, 0, 30, 30}, QColor(0, 0, 255, 128));
+    for (const double alpha : {1.0, 0.6}) {
+        SCOPED_TRACE(alpha);
+        trail->setAlpha(alpha);
+        trail->graphics().clear();
+        QPointF from(60, 60);
+        for (int step = 0; step < 60; ++step) {
+            if (step == 40)
+                trail->graphics().clear();
+            const QPointF to(chance::fraction() * 260, chance::fraction() * 150);
+            trail->graphics().strokeLine(from, to, QColor::fromHsv(step * 25 % 360, 220, 230), 7);
+            from = to;
+            for (int picture = 0; picture < 5; ++picture) {
+                passer->setPosition(chance::fraction() * 280, chance::fraction() * 140);
+                rig.picture();
+            }
+
+            QImage whole(rig.stage().size(), QImage::Format_RGB32);
+            Renderer fresh;
+            const QRegion everything = fresh.update(rig.stage(), whole.size());
+            QPainter painter(&whole);
+            fresh.paint(painter, everything);
+            ASSERT_LE(largestDifference(rig.picture(), whole), 2) << "after step " << step;
+        }
+    }
+}
+
 TEST(Renderer, AMaskOfOneShapeLetsThroughWhatAMaskOfManyDoes)
 {
     Rig rig(Rig::Options{.size = {320, 180}});

@@ -36,6 +36,8 @@ public:
     virtual std::optional<QPainterPath> outline() const { return std::nullopt; }
     /// If it has only been added to since it had the id `earlier`: the area of the additions.
     virtual std::optional<QRectF> growthSince(quint64 /*earlier*/) const { return std::nullopt; }
+    /// Paints only those additions, over a picture of it as it was: false, painting nothing, if there are none.
+    virtual bool paintAdditionsSince(QPainter& /*painter*/, quint64 /*earlier*/) const { return false; }
 
 protected:
     static quint64 freshId();

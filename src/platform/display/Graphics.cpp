@@ -225,6 +225,17 @@ std::optional<QRectF> Graphics::growthSince(quint64 earlier) const
     return std::nullopt;
 }
 
+bool Graphics::paintAdditionsSince(QPainter& painter, quint64 earlier) const
+{
+    for (auto shape = _shapes.rbegin(); shape != _shapes.rend(); ++shape) {
+        if (shape->id == earlier) {
+            paintShapes(painter, std::span(_shapes).subspan(_shapes.rend() - shape), Ink::Colour);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Graphics::noteChange()
 {
     _id = freshId();

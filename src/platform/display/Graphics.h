@@ -52,6 +52,7 @@ public:
     bool isRectangle() const override { return _shapes.size() == 1 && _shapes.front().isRectangle; }
     std::optional<QPainterPath> outline() const override;
     std::optional<QRectF> growthSince(quint64 earlier) const override;
+    bool paintAdditionsSince(QPainter& painter, quint64 earlier) const override;
 
 private:
     struct Entry : Shape {

@@ -58,6 +58,7 @@ void RasterCache::fitTo(QSize screen)
     _maxPixels = LARGEST_IN_SCREENS * pixels;
     _rasters.clear();
     _newestOf.clear();
+    _drawnAs.clear();
     _rasters.setMaxCost(SCREENS_KEPT * pixels * BYTES_PER_PIXEL);
 }
 
@@ -77,7 +78,7 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
     // bitmap keeps the fraction of a pixel at which it stands.
     const bool isDrawing = !item.artwork->isWorthCaching();
     const bool isOpaqueDrawing = isDrawing && item.alpha == 1;
-    if (isDrawing && (item.artwork->isRectangle() || (isOpaqueDrawing && !hasSettled(item)))) {
+    if (isDrawing && item.artwork->isRectangle()) {
         paintDirectly(painter, item, Artwork::Ink::Colour);
         return;
     }
@@ -91,6 +92,14 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 
     const Key key = keyOf(*item.artwork, shape);
     Raster* raster = _rasters.object(key);
+    if (isDrawing) {
+        if (!raster)
+            raster = grown(item, key);
+        if (!raster && isOpaqueDrawing && !hasSettled(item)) {
+            paintDirectly(painter, item, Artwork::Ink::Colour);
+            return;
+        }
+    }
     if (hasTimeLeft() && (raster || !_jobs.contains(key))) {
         if (raster && !raster->isWhole())
             paintBands(*raster, *item.artwork);
@@ -115,6 +124,8 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         return;
     }
 
+    if (isDrawing)
+        noteDrawn(item.key, key);
     painter.setOpacity(item.alpha);
     if (item.isInMotion)
         paintStretched(painter, *raster, item);
@@ -237,6 +248,45 @@ RasterCache::Key RasterCache::keyOf(const Artwork& artwork, const QTransform& sh
     return {artwork.id(),
             {quantised(shape.m11()), quantised(shape.m12()), quantised(shape.m21()), quantised(shape.m22()),
              quantised(shape.dx()), quantised(shape.dy())}};
+}
+
+RasterCache::Raster* RasterCache::grown(const DisplayList::Item& item, const Key& key)
+{
+    const auto drawn = _drawnAs.constFind(item.key);
+    if (drawn == _drawnAs.cend() || drawn->matrix != key.matrix || !item.artwork->growthSince(drawn->artworkId))
+        return nullptr;
+    const Raster* before = _rasters.object(*drawn);
+    const QRect area = pixelArea(before ? before->shape : QTransform(), item.artwork->bounds());
+    if (!before || !before->isWhole() || qint64{area.width()} * area.height() > _maxPixels)
+        return nullptr;
+
+    // The drawing as it was can never be shown again, so its bitmap is taken over.
+    std::unique_ptr<Raster> raster(_rasters.take(*drawn));
+    const QRect kept(raster->origin, raster->image.size());
+    if (!kept.contains(area)) {
+        const QRect larger = kept | area;
+        QImage image(larger.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter(&image).drawImage(kept.topLeft() - larger.topLeft(), raster->image);
+        raster->image = std::move(image);
+        raster->origin = larger.topLeft();
+        raster->rowsMade = raster->rowsPerBand = larger.height();
+    }
+    {
+        QPainter painter(&raster->image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(raster->shape * QTransform::fromTranslate(-raster->origin.x(), -raster->origin.y()));
+        item.artwork->paintAdditionsSince(painter, drawn->artworkId);
+    }
+    insert(key, raster.release());
+    return _rasters.object(key);
+}
+
+void RasterCache::noteDrawn(quint64 itemKey, const Key& key)
+{
+    if (_drawnAs.size() > MOST_REMEMBERED)
+        _drawnAs.clear();
+    _drawnAs.insert(itemKey, key);
 }
 
 bool RasterCache::hasSettled(const DisplayList::Item& item)

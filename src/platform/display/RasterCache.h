@@ -18,7 +18,8 @@
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
-/// A drawing made in code is painted afresh, unless it is translucent or has stood unchanged for a while.
+/// A drawing made in code is painted afresh, unless it is translucent or has stood unchanged for a while; one that
+/// is only added to, as a finger's trail is, then keeps its bitmap and has the additions painted into it.
 ///
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
@@ -99,6 +100,10 @@ private:
     /// Goes on making the bitmap while the frame has time, or at least one band of it.
     void paintBands(Raster& raster, const Artwork& artwork);
     bool hasTimeLeft() const;
+    /// A bitmap of a drawing that has only been added to since last painted in the same place: the bitmap that it
+    /// was painted from then, with the additions painted over it.
+    Raster* grown(const DisplayList::Item& item, const Key& key);
+    void noteDrawn(quint64 itemKey, const Key& key);
     /// Whether a drawing has been painted often enough in the same place to be worth a bitmap.
     bool hasSettled(const DisplayList::Item& item);
     /// A bitmap of the artwork at some other size, made cheaply if there is none.
@@ -112,6 +117,7 @@ private:
         int paints = 0;
     };
     QHash<quint64, Stillness> _stillness; ///< Of drawings, by artwork id.
+    QHash<quint64, Key> _drawnAs;         ///< The bitmap that a drawing was last painted from, by the item's key.
     qint64 _maxPixels = 0;
 
     QHash<Key, std::shared_ptr<Job>> _jobs;
