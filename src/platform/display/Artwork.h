@@ -25,8 +25,8 @@ public:
 
     /// Whether copying a bitmap of it beats painting it again.
     virtual bool isWorthCaching() const { return true; }
-    /// A copy to paint on another thread while this one goes on, sharing nothing that painting or asking this one
-    /// could change; none if it needs a font or may change.
+    /// A copy to paint on another thread while this one goes on, sharing nothing that painting, asking or changing
+    /// this one could change; none if it cannot be had.
     virtual std::shared_ptr<const Artwork> copyForElsewhere() const { return nullptr; }
     /// A rectangle that it covers completely, so that nothing below needs painting.
     virtual QRectF opaqueArea() const { return {}; }

@@ -116,6 +116,11 @@ Graphics Graphics::deepCopy() const
     return copy;
 }
 
+std::shared_ptr<const Artwork> Graphics::copyForElsewhere() const
+{
+    return std::make_shared<Graphics>(deepCopy());
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return _bounds.contains(point) && std::ranges::any_of(_shapes, [point](const Entry& shape) {

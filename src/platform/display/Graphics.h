@@ -48,6 +48,8 @@ public:
     bool contains(QPointF point) const override;
     void paint(QPainter& painter, Ink ink) const override;
     bool isWorthCaching() const override { return false; }
+    /// A deep copy of the drawing as it is now.
+    std::shared_ptr<const Artwork> copyForElsewhere() const override;
     QRectF opaqueArea() const override;
     bool isRectangle() const override { return _shapes.size() == 1 && _shapes.front().isRectangle; }
     std::optional<QPainterPath> outline() const override;

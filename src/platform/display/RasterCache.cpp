@@ -13,6 +13,7 @@ constexpr int BYTES_PER_PIXEL = 4;
 constexpr double ROUGH_SCALE = 0.25;
 constexpr int BAND_PIXELS = 1 << 18;
 constexpr qsizetype MOST_REMEMBERED = 4096;
+constexpr int PAINTS_BEFORE_SETTLING = 3;
 
 /// The next scale up from a ladder with two rungs to each doubling.
 double ladderScale(const QTransform& transform)
@@ -58,7 +59,7 @@ void RasterCache::fitTo(QSize screen)
     _maxPixels = LARGEST_IN_SCREENS * pixels;
     _rasters.clear();
     _newestOf.clear();
-    _drawnAs.clear();
+    _drawings.clear();
     _rasters.setMaxCost(SCREENS_KEPT * pixels * BYTES_PER_PIXEL);
 }
 
@@ -71,31 +72,23 @@ void RasterCache::startFrame()
 
 void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 {
-    const QTransform& place = item.transform;
     // A drawing made in code gets a bitmap while it is translucent, so that its shapes fade as one and a fade does
-    // not paint it afresh on every frame, and once it has been painted unchanged in one place a few times: it may
-    // be drawn anew on every frame, as a finger's trail is, and then a bitmap would only add to the cost. The
-    // bitmap keeps the fraction of a pixel at which it stands.
+    // not paint it afresh on every frame, and once it has been painted in one place a few times, unchanged or only
+    // added to: it may be drawn anew on every frame, and then a bitmap would only add to the cost.
     const bool isDrawing = !item.artwork->isWorthCaching();
     const bool isOpaqueDrawing = isDrawing && item.alpha == 1;
     if (isDrawing && item.artwork->isRectangle()) {
         paintDirectly(painter, item, Artwork::Ink::Colour);
         return;
     }
-    QPoint offset(qRound(place.dx()), qRound(place.dy()));
-    QTransform shape = shapeFor(item);
-    if (isDrawing) {
-        offset = QPoint(qFloor(place.dx()), qFloor(place.dy()));
-        shape = QTransform(place.m11(), place.m12(), place.m21(), place.m22(), place.dx() - offset.x(),
-                           place.dy() - offset.y());
-    }
-
+    const auto [shape, offset] = placingOf(item);
     const Key key = keyOf(*item.artwork, shape);
     Raster* raster = _rasters.object(key);
     if (isDrawing) {
+        Drawing& drawing = drawingOf(item);
         if (!raster)
-            raster = grown(item, key);
-        if (!raster && isOpaqueDrawing && !hasSettled(item)) {
+            raster = grown(item, drawing, key);
+        if (!raster && isOpaqueDrawing && drawing.paints <= PAINTS_BEFORE_SETTLING) {
             paintDirectly(painter, item, Artwork::Ink::Colour);
             return;
         }
@@ -125,7 +118,7 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
     }
 
     if (isDrawing)
-        noteDrawn(item.key, key);
+        _drawings[item.key].raster = key;
     painter.setOpacity(item.alpha);
     if (item.isInMotion)
         paintStretched(painter, *raster, item);
@@ -143,14 +136,21 @@ void RasterCache::paintStretched(QPainter& painter, const Raster& raster, const 
     painter.setWorldTransform(base);
 }
 
-QTransform RasterCache::shapeFor(const DisplayList::Item& item)
+RasterCache::Placing RasterCache::placingOf(const DisplayList::Item& item)
 {
     const QTransform& place = item.transform;
+    // A drawing's bitmap keeps the fraction of a pixel at which it stands.
+    if (!item.artwork->isWorthCaching()) {
+        const QPoint offset(qFloor(place.dx()), qFloor(place.dy()));
+        return {{place.m11(), place.m12(), place.m21(), place.m22(), place.dx() - offset.x(), place.dy() - offset.y()},
+                offset};
+    }
+    const QPoint offset(qRound(place.dx()), qRound(place.dy()));
     if (item.isInMotion) {
         const double rung = ladderScale(place);
-        return QTransform::fromScale(rung, rung);
+        return {QTransform::fromScale(rung, rung), offset};
     }
-    return {place.m11(), place.m12(), place.m21(), place.m22(), 0, 0};
+    return {{place.m11(), place.m12(), place.m21(), place.m22(), 0, 0}, offset};
 }
 
 bool RasterCache::prepare(std::span<const DisplayList::Item> items)
@@ -159,13 +159,20 @@ bool RasterCache::prepare(std::span<const DisplayList::Item> items)
     if (!_timePerFrame)
         return false;
     bool isWaiting = false;
-    for (const DisplayList::Item& item : items) {
-        if (!item.artwork || !item.artwork->isWorthCaching())
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DisplayList::Item& item = items[i];
+        if (!item.artwork) {
+            i += item.maskItems; // A mask is painted from its artwork.
             continue;
-        const QTransform shape = shapeFor(item);
-        const Key key = keyOf(*item.artwork, shape);
+        }
+        // A drawing that moves gets no bitmap, and a plain rectangle needs none.
+        const bool isDrawing = !item.artwork->isWorthCaching();
+        if (isDrawing && (item.artwork->isRectangle() || !standsStill(item)))
+            continue;
+        const Key key = keyOf(*item.artwork, placingOf(item).shape);
         // Art that changes from frame to frame, as a video's frames do, is made in its frame, on this thread.
-        if (!_jobs.contains(key) && (item.changesOften || _rasters.contains(key) || !startJob(*item.artwork, shape)))
+        if (!_jobs.contains(key) && (item.changesOften || _rasters.contains(key) || (isDrawing && canGrow(item, key)) ||
+                                     !startJob(*item.artwork, placingOf(item).shape)))
             continue;
         // What has a bitmap at another size is painted from that meanwhile: only new art is waited for.
         isWaiting = isWaiting || !hasWholeRaster(item.artwork->id());
@@ -250,18 +257,46 @@ RasterCache::Key RasterCache::keyOf(const Artwork& artwork, const QTransform& sh
              quantised(shape.dx()), quantised(shape.dy())}};
 }
 
-RasterCache::Raster* RasterCache::grown(const DisplayList::Item& item, const Key& key)
+RasterCache::Drawing& RasterCache::drawingOf(const DisplayList::Item& item)
 {
-    const auto drawn = _drawnAs.constFind(item.key);
-    if (drawn == _drawnAs.cend() || drawn->matrix != key.matrix || !item.artwork->growthSince(drawn->artworkId))
+    if (_drawings.size() > MOST_REMEMBERED)
+        _drawings.clear();
+    Drawing& drawing = _drawings[item.key];
+    const quint64 id = item.artwork->id();
+    if (drawing.transform != item.transform || (drawing.artworkId != id && !item.artwork->growthSince(drawing.artworkId)))
+        drawing.paints = 0;
+    drawing.transform = item.transform;
+    drawing.artworkId = id;
+    ++drawing.paints;
+    return drawing;
+}
+
+bool RasterCache::standsStill(const DisplayList::Item& item) const
+{
+    const auto drawing = _drawings.constFind(item.key);
+    return drawing == _drawings.cend() || drawing->transform == item.transform;
+}
+
+bool RasterCache::canGrow(const DisplayList::Item& item, const Key& key) const
+{
+    const auto drawing = _drawings.constFind(item.key);
+    if (drawing == _drawings.cend() || !drawing->raster || drawing->raster->matrix != key.matrix)
+        return false;
+    const Raster* before = _rasters.object(*drawing->raster);
+    return before && before->isWhole() && item.artwork->growthSince(drawing->raster->artworkId);
+}
+
+RasterCache::Raster* RasterCache::grown(const DisplayList::Item& item, const Drawing& drawing, const Key& key)
+{
+    if (!canGrow(item, key))
         return nullptr;
-    const Raster* before = _rasters.object(*drawn);
-    const QRect area = pixelArea(before ? before->shape : QTransform(), item.artwork->bounds());
-    if (!before || !before->isWhole() || qint64{area.width()} * area.height() > _maxPixels)
+    const Key earlier = *drawing.raster;
+    const QRect area = pixelArea(_rasters.object(earlier)->shape, item.artwork->bounds());
+    if (qint64{area.width()} * area.height() > _maxPixels)
         return nullptr;
 
     // The drawing as it was can never be shown again, so its bitmap is taken over.
-    std::unique_ptr<Raster> raster(_rasters.take(*drawn));
+    std::unique_ptr<Raster> raster(_rasters.take(earlier));
     const QRect kept(raster->origin, raster->image.size());
     if (!kept.contains(area)) {
         const QRect larger = kept | area;
@@ -276,28 +311,10 @@ RasterCache::Raster* RasterCache::grown(const DisplayList::Item& item, const Key
         QPainter painter(&raster->image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setWorldTransform(raster->shape * QTransform::fromTranslate(-raster->origin.x(), -raster->origin.y()));
-        item.artwork->paintAdditionsSince(painter, drawn->artworkId);
+        item.artwork->paintAdditionsSince(painter, earlier.artworkId);
     }
     insert(key, raster.release());
     return _rasters.object(key);
-}
-
-void RasterCache::noteDrawn(quint64 itemKey, const Key& key)
-{
-    if (_drawnAs.size() > MOST_REMEMBERED)
-        _drawnAs.clear();
-    _drawnAs.insert(itemKey, key);
-}
-
-bool RasterCache::hasSettled(const DisplayList::Item& item)
-{
-    constexpr int PAINTS_BEFORE_SETTLING = 3;
-    if (_stillness.size() > MOST_REMEMBERED)
-        _stillness.clear();
-    Stillness& stillness = _stillness[item.artwork->id()];
-    if (stillness.transform != item.transform)
-        stillness = {item.transform, 0};
-    return ++stillness.paints > PAINTS_BEFORE_SETTLING;
 }
 
 bool RasterCache::hasTimeLeft() const

@@ -18,8 +18,8 @@
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
-/// A drawing made in code is painted afresh, unless it is translucent or has stood unchanged for a while; one that
-/// is only added to, as a finger's trail is, then keeps its bitmap and has the additions painted into it.
+/// A drawing made in code is painted afresh while it moves or changes, unless it is translucent; once it stands, it
+/// gets a bitmap, and one that is only added to, as a finger's trail is, has the additions painted into that.
 ///
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
@@ -83,8 +83,20 @@ private:
         std::atomic<bool> isDone = false;
     };
 
-    /// The shape of the bitmap that an item is painted from when it is not a drawing.
-    static QTransform shapeFor(const DisplayList::Item& item);
+    /// What is known of a drawing from the pictures before.
+    struct Drawing {
+        QTransform transform;
+        quint64 artworkId = 0;
+        int paints = 0; ///< In a row in that place, unchanged or only added to.
+        std::optional<Key> raster; ///< The bitmap that it was last painted from.
+    };
+    /// The shape of the bitmap that an item is painted from, and where in whole pixels that is painted.
+    struct Placing {
+        QTransform shape;
+        QPoint offset;
+    };
+
+    static Placing placingOf(const DisplayList::Item& item);
     static Key keyOf(const Artwork& artwork, const QTransform& shape);
     /// Starts making the bitmap on another thread, if the artwork can be copied for that.
     bool startJob(const Artwork& artwork, const QTransform& shape);
@@ -100,24 +112,21 @@ private:
     /// Goes on making the bitmap while the frame has time, or at least one band of it.
     void paintBands(Raster& raster, const Artwork& artwork);
     bool hasTimeLeft() const;
-    /// A bitmap of a drawing that has only been added to since last painted in the same place: the bitmap that it
-    /// was painted from then, with the additions painted over it.
-    Raster* grown(const DisplayList::Item& item, const Key& key);
-    void noteDrawn(quint64 itemKey, const Key& key);
-    /// Whether a drawing has been painted often enough in the same place to be worth a bitmap.
-    bool hasSettled(const DisplayList::Item& item);
+    /// Notes that the drawing is painted once more.
+    Drawing& drawingOf(const DisplayList::Item& item);
+    /// Whether a drawing stands where it was last painted, or is new.
+    bool standsStill(const DisplayList::Item& item) const;
+    /// Whether the drawing has only been added to since it was last painted from a bitmap in that shape.
+    bool canGrow(const DisplayList::Item& item, const Key& key) const;
+    /// If it can: the bitmap that it was painted from then, with the additions painted over it.
+    Raster* grown(const DisplayList::Item& item, const Drawing& drawing, const Key& key);
     /// A bitmap of the artwork at some other size, made cheaply if there is none.
     const Raster* standIn(const Artwork& artwork, const QTransform& shape);
     static void paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item);
 
     QCache<Key, Raster> _rasters;
     QHash<quint64, Key> _newestOf; ///< By artwork id.
-    struct Stillness {
-        QTransform transform;
-        int paints = 0;
-    };
-    QHash<quint64, Stillness> _stillness; ///< Of drawings, by artwork id.
-    QHash<quint64, Key> _drawnAs;         ///< The bitmap that a drawing was last painted from, by the item's key.
+    QHash<quint64, Drawing> _drawings; ///< By the item's key.
     qint64 _maxPixels = 0;
 
     QHash<Key, std::shared_ptr<Job>> _jobs;
