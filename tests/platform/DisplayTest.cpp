@@ -207,6 +207,38 @@ TEST(Renderer, ADrawingThatIsAddedToShowsAsIfPaintedAnew)
     }
 }
 
+TEST(Renderer, WhatStandsStillUnderMuchMotionIsRepaintedWhenItChanges)
+{
+    // While a large picture moves over still ones, the still ones are kept as one bitmap, which must follow every
+    // change to them.
+    Rig rig(Rig::Options{.size = {320, 180}});
+    std::vector<Ref<Node>> still;
+    for (int i = 0; i < 5; ++i) {
+        still.push_back(addBox(rig.stage(), "", {0, 0, 90, 70}, QColor::fromHsv(i * 60, 200, 220)));
+        still.back()->setPosition(i * 55, i * 25);
+    }
+    const auto mover = sampleClip("", R"(<circle r="70" fill="#2EC4B6" fill-opacity="0.7"/>)");
+    rig.stage().addChild(mover);
+    const std::vector<std::function<void(Node&)>> changes{
+        [](Node& node) { node.setPosition(chance::fraction() * 250, chance::fraction() * 130); },
+        [](Node& node) { node.graphics().fillCircle({20, 20}, 15, Qt::white); },
+        [](Node& node) { node.setAlpha(0.3 + chance::fraction() * 0.7); },
+        [](Node& node) { node.setVisible(!node.isVisible()); },
+        [&](Node& node) { rig.stage().insertChild(node.ref(), chance::below(5)); },
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        mover->setPosition(frame * 7 % 320, 90 + frame * 3 % 60);
+        if (chance::below(6) == 0)
+            chance::pick(changes)(*chance::pick(still));
+        QImage whole(rig.stage().size(), QImage::Format_RGB32);
+        Renderer fresh;
+        const QRegion everything = fresh.update(rig.stage(), whole.size());
+        QPainter painter(&whole);
+        fresh.paint(painter, everything);
+        ASSERT_LE(largestDifference(rig.picture(), whole), 2) << "in frame " << frame;
+    }
+}
+
 TEST(Renderer, AMaskOfOneShapeLetsThroughWhatAMaskOfManyDoes)
 {
     Rig rig(Rig::Options{.size = {320, 180}});

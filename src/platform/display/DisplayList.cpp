@@ -42,11 +42,12 @@ void trackMotion(Item& item, const Item& before, std::chrono::microseconds now)
     item.isInMotion = moved || (before.isInMotion && now - item.movedAt < SETTLING_TIME);
 }
 
-void addDifference(Damage& damage, const Item& item, const Item& before, bool isReordered)
+void addDifference(Damage& damage, Item& item, const Item& before, bool isReordered)
 {
     const bool standsStill = !isReordered && item.transform == before.transform && item.alpha == before.alpha &&
                              item.masks == before.masks && item.isInMotion == before.isInMotion;
-    if (standsStill && item.artworkId == before.artworkId)
+    item.isUnchanged = standsStill && item.artworkId == before.artworkId;
+    if (item.isUnchanged)
         return;
     if (const auto growth = standsStill ? item.artwork->growthSince(before.artworkId) : std::nullopt) {
         damage.add(pixelArea(item.transform, *growth) & item.area);

@@ -32,6 +32,7 @@ public:
         /// While an item is being scaled or turned it is painted the quick way; see RasterCache.
         bool isInMotion = false;
         std::chrono::microseconds movedAt{0};
+        bool isUnchanged = false; ///< Painted just so, in the same order, in the list before.
         std::chrono::microseconds changedAt{0}; ///< When it came, or last got another artwork.
         /// It has got another artwork soon after the one before, as a video's frames do.
         bool changesOften = false;
@@ -72,7 +73,7 @@ private:
 };
 
 /// Adds the pixels in which `now` differs from `before`: what came, went, changed or moved, or moved in the order.
-/// Along the way each item of `now` learns whether it is in motion and whether its artwork changes often, at the
-/// time `time`.
+/// Along the way each item of `now` learns whether it is unchanged, whether it is in motion and whether its artwork
+/// changes often, at the time `time`.
 void addChanges(Damage& damage, std::span<const DisplayList::Item> before, std::span<DisplayList::Item> now,
                 std::chrono::microseconds time);

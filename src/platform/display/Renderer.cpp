@@ -33,12 +33,60 @@ public:
     Pass(QPainter& painter, const QRect& area, const Caches& caches) : _painter(painter), _area(area), _caches(caches)
     {}
 
-    void paint(Items items)
+    void paint(Items items) { paintFrom(items, lowestVisible(items)); }
+
+    /// Paints all of the area. Of the lowest `held` items, what `under` holds is copied from it instead; what it
+    /// lacks of the area is painted into it first, and added to `made`.
+    void paintScreen(Items items, QImage* under, QRegion* made, size_t held)
+    {
+        const size_t lowest = lowestVisible(items);
+        if (under && held > lowest) {
+            const QRegion missing = (_painter.hasClipping() ? _painter.clipRegion() & _area : QRegion(_area)) - *made;
+            if (!missing.isEmpty()) {
+                QPainter painter(under);
+                painter.setClipRegion(missing);
+                Pass pass(painter, missing.boundingRect(), _caches);
+                const Items still = items.first(held);
+                if (!pass.covers(still[pass.lowestVisible(still)]))
+                    painter.fillRect(missing.boundingRect(), Qt::black);
+                pass.paint(still);
+                // What was painted from a rough stand-in is painted again once its bitmap is ready.
+                *made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
+            }
+            _painter.save();
+            _painter.setCompositionMode(QPainter::CompositionMode_Source);
+            _painter.drawImage(_area.topLeft(), *under, _area);
+            _painter.restore();
+            paintFrom(items, held);
+            return;
+        }
+        if (items.empty() || !covers(items[lowest]))
+            _painter.fillRect(_area, Qt::black);
+        paintFrom(items, lowest);
+    }
+
+    /// The number of items at the bottom of the list that are unchanged, whole masked groups only.
+    static size_t stillItems(Items items)
+    {
+        size_t still = 0;
+        while (still < items.size()) {
+            const Items entry = items.subspan(still, lengthOf(items[still]));
+            if (!std::ranges::all_of(entry, [](const Item& item) { return !item.artwork || item.isUnchanged; }))
+                break;
+            still += entry.size();
+        }
+        return still;
+    }
+
+private:
+    static size_t lengthOf(const Item& item) { return 1 + item.maskItems + item.contentItems; }
+
+    void paintFrom(Items items, size_t first)
     {
         _painter.save();
         _painter.setRenderHints(SMOOTH);
         _painter.setClipRect(_area, Qt::IntersectClip);
-        for (size_t i = lowestVisible(items); i < items.size(); i += lengthOf(items[i])) {
+        for (size_t i = first; i < items.size(); i += lengthOf(items[i])) {
             const Item& item = items[i];
             if (!item.area.intersects(_area))
                 continue;
@@ -52,11 +100,6 @@ public:
         }
         _painter.restore();
     }
-
-    bool isCoveredBy(Items items) const { return !items.empty() && covers(items[lowestVisible(items)]); }
-
-private:
-    static size_t lengthOf(const Item& item) { return 1 + item.maskItems + item.contentItems; }
 
     bool covers(const Item& item) const
     {
@@ -164,6 +207,8 @@ QRegion Renderer::update(const Node& root, QSize screen)
     if (std::exchange(_screen, screen) != screen) {
         _cache.fitTo(screen);
         _layers.clear();
+        _underlay.reset();
+        _spareImage = {};
         _list = {};
         damage.add(viewport);
     }
@@ -174,6 +219,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
     const DisplayList before = std::exchange(_list, DisplayList(root, {}, viewport));
     addChanges(damage, before.items, _list.items, Clock::get().elapsed());
     _layers.keepOnly(_list);
+    noteStillItems(damage.region());
 
     // New art is best shown whole a little later than first rough and then again sharp, which costs two pictures.
     constexpr auto LONGEST_WAIT = 3 * Clock::TICK;
@@ -193,6 +239,10 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
 {
     _cache.startFrame();
     const Pass::Caches caches{&_cache, &_layers, QRect({}, _screen)};
+    QImage* under = _underlay ? &_underlay->image : nullptr;
+    QRegion* made = _underlay ? &_underlay->made : nullptr;
+    const size_t held = _underlay ? _underlay->items.size() : 0;
+
     // Each pass paints every item that it touches; a drawing that takes long to lay out, such as a stroked
     // outline, costs as much for a sliver as for the whole. So many small areas are painted in one pass, within
     // them all.
@@ -200,19 +250,51 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     if (region.rectCount() > MOST_SEPARATE_PASSES) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
-        Pass pass(painter, region.boundingRect(), caches);
-        if (!pass.isCoveredBy(_list.items))
-            painter.fillRect(region.boundingRect(), Qt::black);
-        pass.paint(_list.items);
+        Pass(painter, region.boundingRect(), caches).paintScreen(_list.items, under, made, held);
         painter.restore();
         return;
     }
-    for (const QRect& area : region) {
-        Pass pass(painter, area, caches);
-        if (!pass.isCoveredBy(_list.items))
-            painter.fillRect(area, Qt::black);
-        pass.paint(_list.items);
-    }
+    for (const QRect& area : region)
+        Pass(painter, area, caches).paintScreen(_list.items, under, made, held);
+}
+
+void Renderer::noteStillItems(const QRegion& damage)
+{
+    const size_t still = Pass::stillItems(_list.items);
+    const auto isHeld = [&] {
+        const std::vector<Underlay::Entry>& held = _underlay->items;
+        return held.size() <= still && std::ranges::equal(held, std::span(_list.items).first(held.size()),
+                                                          [](const Underlay::Entry& entry, const Item& item) {
+                                                              return entry.key == item.key &&
+                                                                     entry.artworkId == item.artworkId;
+                                                          });
+    };
+    if (_underlay && !isHeld())
+        _spareImage = std::exchange(_underlay, std::nullopt)->image;
+
+    // Only art that has stood still for two pictures in a row, under changes that cover much of the screen, is
+    // worth a bitmap of the whole screen.
+    constexpr size_t FEWEST_HELD = 2;
+    qint64 changed = 0;
+    for (const QRect& area : damage)
+        changed += qint64{area.width()} * area.height();
+    const bool repaintsMuch = 4 * changed >= qint64{_screen.width()} * _screen.height();
+    const bool isWorth = repaintsMuch && still >= FEWEST_HELD && still == _stillBefore;
+    _stillBefore = repaintsMuch ? still : 0;
+    if (!isWorth || (_underlay && _underlay->items.size() >= still))
+        return;
+    // A bitmap is reused: a fresh one costs a fault for each page of memory that it touches.
+    QImage image = std::exchange(_spareImage, {});
+    if (_underlay)
+        image = std::exchange(_underlay, std::nullopt)->image;
+    if (image.size() != _screen)
+        image = QImage(_screen, QImage::Format_ARGB32_Premultiplied);
+    Underlay made{{}, std::move(image), {}};
+    if (made.image.isNull())
+        return;
+    for (const Item& item : std::span(_list.items).first(still))
+        made.items.push_back({item.key, item.artworkId});
+    _underlay = std::move(made);
 }
 
 bool Renderer::hasMotion() const

@@ -4,7 +4,11 @@
 #include "platform/display/RasterCache.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRegion>
+
+#include <optional>
+#include <vector>
 
 /// Keeps a screen in step with a display tree by repainting only what has changed.
 class Renderer {
@@ -33,10 +37,28 @@ public:
     static void paintOnce(const DisplayList& list, QImage& image);
 
 private:
+    /// The still items at the bottom of the list, painted together into a bitmap of the screen as pictures need
+    /// them, so that a picture that repaints much of the screen copies them instead of blending each again.
+    struct Underlay {
+        struct Entry {
+            quint64 key;
+            quint64 artworkId;
+        };
+        std::vector<Entry> items; ///< Bottom first.
+        QImage image;
+        QRegion made; ///< The parts of the image that have been painted.
+    };
+
+    /// Drops the underlay if its items have changed, and begins one where that is worth it.
+    void noteStillItems(const QRegion& damage);
+
     DisplayList _list;
     RasterCache _cache;
     MaskedLayers _layers;
     QSize _screen;
     QElapsedTimer _waitingSince;
     QRegion _heldBack;
+    std::optional<Underlay> _underlay;
+    QImage _spareImage; ///< Of an underlay that has been let go.
+    size_t _stillBefore = 0; ///< The number of still items at the bottom in the last update() that repainted much.
 };
