@@ -14,6 +14,7 @@ constexpr double ROUGH_SCALE = 0.25;
 constexpr int BAND_PIXELS = 1 << 18;
 constexpr qsizetype MOST_REMEMBERED = 4096;
 constexpr int PAINTS_BEFORE_SETTLING = 3;
+constexpr qint64 SMOOTHED_COPY_PIXELS = 1 << 19;
 
 /// The next scale up from a ladder with two rungs to each doubling.
 double ladderScale(const QTransform& transform)
@@ -120,10 +121,17 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
     if (isDrawing)
         _drawings[item.key].raster = key;
     painter.setOpacity(item.alpha);
-    if (item.isInMotion)
+    if (item.isInMotion) {
         paintStretched(painter, *raster, item);
-    else
+    } else if (qint64{raster->image.width()} * raster->image.height() < SMOOTHED_COPY_PIXELS) {
+        // At whole pixels a bitmap is copied as it is. Asking for smoothing then costs nothing for a large one,
+        // which is copied in parallel, but several times the copy itself for a small one.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(raster->origin + offset, raster->image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    } else {
+        painter.drawImage(raster->origin + offset, raster->image);
+    }
 }
 
 void RasterCache::paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item)
