@@ -103,6 +103,24 @@ std::optional<long> heapKiB()
 #endif
 }
 
+/// The highest that the process's resident memory has stood, or nothing under the address sanitizer, whose shadow
+/// memory and quarantine would be counted in it.
+std::optional<double> residentPeakMiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#else
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return std::nullopt;
+#endif
+}
+
 /// A child elsewhere who asks the server for a match now and then. Once matched with ours, it never ends the match,
 /// so that ours, when done first, waits for it.
 class OtherChild : private Owner {
@@ -490,6 +508,9 @@ try {
     std::cout << "screens reached (" << seen.size() << "): " << seen.join(' ').toStdString() << '\n'
               << "screens not reached (" << unseen.size() << "): " << unseen.join(' ').toStdString() << '\n'
               << passed << " passed, " << failed << " failed" << std::endl;
+    if (const auto peak = residentPeakMiB())
+        std::cout << "the process's resident memory at its highest, with the server and in windows up to 1920x1080: "
+                  << qRound(*peak) << " MiB" << std::endl;
     return failed == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::cout << error.what() << std::endl;
