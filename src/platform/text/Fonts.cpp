@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
+#include <QReadWriteLock>
 
 #ifdef DROV_WITH_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -12,7 +13,8 @@
 
 namespace {
 
-// Qt keeps loaded fonts as long as the process lives, and so do these.
+// Qt keeps loaded fonts as long as the process lives, and so do these. Text is laid out on other threads too.
+QReadWriteLock loadedLock;
 QHash<QString, QString> familyByName;
 QStringList families;
 QHash<QString, QString> familyOfOwnFile; ///< Of the fonts in the folder given to prepare().
@@ -91,6 +93,7 @@ void fonts::prepare(const QString& folder, const QString& cacheFolder)
 
 bool fonts::load(const QString& name, const QString& path)
 {
+    const QWriteLocker locked(&loadedLock);
     if (familyByName.contains(name))
         return true;
     // Qt knows a font of that folder already, unless it draws text with another library.
@@ -107,9 +110,11 @@ bool fonts::load(const QString& name, const QString& path)
 
 QFont fonts::font(const QString& name, int pixelSize)
 {
+    QReadLocker locked(&loadedLock);
     QStringList preferred = families;
     if (const auto index = preferred.indexOf(familyByName.value(name)); index > 0)
         preferred.move(index, 0);
+    locked.unlock();
     QFont font(preferred);
     font.setPixelSize(pixelSize);
     font.setHintingPreference(QFont::PreferNoHinting); // The same shapes and widths at every scale.
