@@ -28,6 +28,8 @@ public:
     /// A copy to paint on another thread while this one goes on, sharing nothing that painting, asking or changing
     /// this one could change; none if it cannot be had.
     virtual std::shared_ptr<const Artwork> copyForElsewhere() const { return nullptr; }
+    /// Whether painting such a copy needs fonts, which every thread opens for itself at a cost in memory.
+    virtual bool needsFonts() const { return false; }
     /// A rectangle that it covers completely, so that nothing below needs painting.
     virtual QRectF opaqueArea() const { return {}; }
     /// Whether its shape is just its bounds, which makes it a cheap mask.

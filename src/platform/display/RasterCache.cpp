@@ -43,18 +43,24 @@ void paintDirectly(QPainter& painter, const DisplayList::Item& item, Artwork::In
 
 RasterCache::RasterCache()
 {
-    // One thread is left to the app.
+    // One thread is left to the app. Each thread that lays out text holds fonts of its own, two or three
+    // megabytes of them, so text has two threads.
+    constexpr int TEXT_THREADS = 2;
     _workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    _textWorkers.setMaxThreadCount(TEXT_THREADS);
+
 }
 
 RasterCache::~RasterCache()
 {
     _workers.waitForDone();
+    _textWorkers.waitForDone();
 }
 
 void RasterCache::fitTo(QSize screen)
 {
     _workers.waitForDone();
+    _textWorkers.waitForDone();
     _jobs.clear();
     const qint64 pixels = std::max(qint64{screen.width()} * screen.height(), qint64{1280} * 720);
     _maxPixels = LARGEST_IN_SCREENS * pixels;
@@ -202,7 +208,8 @@ bool RasterCache::startJob(const Artwork& artwork, const QTransform& shape)
     job->shape = shape;
     job->area = area;
     _jobs.insert(keyOf(artwork, shape), job);
-    _workers.start([job = job.get()] {
+    QThreadPool& workers = job->artwork->needsFonts() ? _textWorkers : _workers;
+    workers.start([job = job.get()] {
         QImage image(job->area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -225,8 +232,12 @@ bool RasterCache::hasWholeRaster(quint64 artworkId) const
 
 void RasterCache::waitForWork(std::chrono::milliseconds time)
 {
-    if (!_jobs.isEmpty())
-        _workers.waitForDone(static_cast<int>(time.count()));
+    if (_jobs.isEmpty())
+        return;
+    QElapsedTimer waiting;
+    waiting.start();
+    _workers.waitForDone(static_cast<int>(time.count()));
+    _textWorkers.waitForDone(static_cast<int>(std::max<qint64>(0, time.count() - waiting.elapsed())));
 }
 
 void RasterCache::collect()

@@ -131,6 +131,7 @@ private:
 
     QHash<Key, std::shared_ptr<Job>> _jobs;
     QThreadPool _workers;
+    QThreadPool _textWorkers; ///< Fewer, for the fonts that each thread holds.
 
     std::optional<std::chrono::microseconds> _timePerFrame;
     QElapsedTimer _frameTime;

@@ -40,6 +40,7 @@ public:
         copy->_layout.reset();
         return copy;
     }
+    bool needsFonts() const override { return true; }
 
     void paint(QPainter& painter, Ink) const override
     {
