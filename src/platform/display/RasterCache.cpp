@@ -43,12 +43,13 @@ void paintDirectly(QPainter& painter, const DisplayList::Item& item, Artwork::In
 
 RasterCache::RasterCache()
 {
-    // One thread is left to the app. Each thread that lays out text holds fonts of its own, two or three
-    // megabytes of them, so text has two threads.
+    // One thread is left to the app. Each thread that lays out text holds fonts of its own, some megabytes of
+    // them, so text has two threads, and they end, letting their fonts go, once idle for a few seconds.
     constexpr int TEXT_THREADS = 2;
+    constexpr int TEXT_THREAD_IDLE_MS = 3000;
     _workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     _textWorkers.setMaxThreadCount(TEXT_THREADS);
-
+    _textWorkers.setExpiryTimeout(TEXT_THREAD_IDLE_MS);
 }
 
 RasterCache::~RasterCache()
