@@ -221,7 +221,9 @@ TEST(Renderer, WhatStandsStillUnderMuchMotionIsRepaintedWhenItChanges)
     rig.stage().addChild(mover);
     const std::vector<std::function<void(Node&)>> changes{
         [](Node& node) { node.setPosition(chance::fraction() * 250, chance::fraction() * 130); },
-        [](Node& node) { node.graphics().fillCircle({20, 20}, 15, Qt::white); },
+        [](Node& node) {
+            node.graphics().fillCircle({20, 20}, 15, Qt::white);
+        },
         [](Node& node) { node.setAlpha(0.3 + chance::fraction() * 0.7); },
         [](Node& node) { node.setVisible(!node.isVisible()); },
         [&](Node& node) { rig.stage().insertChild(node.ref(), chance::below(5)); },

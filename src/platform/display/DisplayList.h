@@ -32,7 +32,7 @@ public:
         /// While an item is being scaled or turned it is painted the quick way; see RasterCache.
         bool isInMotion = false;
         std::chrono::microseconds movedAt{0};
-        bool isUnchanged = false; ///< Painted just so, in the same order, in the list before.
+        bool isUnchanged = false;               ///< Painted just so, in the same order, in the list before.
         std::chrono::microseconds changedAt{0}; ///< When it came, or last got another artwork.
         /// It has got another artwork soon after the one before, as a video's frames do.
         bool changesOften = false;

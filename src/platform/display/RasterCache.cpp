@@ -283,7 +283,8 @@ RasterCache::Drawing& RasterCache::drawingOf(const DisplayList::Item& item)
         _drawings.clear();
     Drawing& drawing = _drawings[item.key];
     const quint64 id = item.artwork->id();
-    if (drawing.transform != item.transform || (drawing.artworkId != id && !item.artwork->growthSince(drawing.artworkId)))
+    if (drawing.transform != item.transform ||
+        (drawing.artworkId != id && !item.artwork->growthSince(drawing.artworkId)))
         drawing.paints = 0;
     drawing.transform = item.transform;
     drawing.artworkId = id;

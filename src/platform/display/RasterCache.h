@@ -87,7 +87,7 @@ private:
     struct Drawing {
         QTransform transform;
         quint64 artworkId = 0;
-        int paints = 0; ///< In a row in that place, unchanged or only added to.
+        int paints = 0;            ///< In a row in that place, unchanged or only added to.
         std::optional<Key> raster; ///< The bitmap that it was last painted from.
     };
     /// The shape of the bitmap that an item is painted from, and where in whole pixels that is painted.
@@ -125,7 +125,7 @@ private:
     static void paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item);
 
     QCache<Key, Raster> _rasters;
-    QHash<quint64, Key> _newestOf; ///< By artwork id.
+    QHash<quint64, Key> _newestOf;     ///< By artwork id.
     QHash<quint64, Drawing> _drawings; ///< By the item's key.
     qint64 _maxPixels = 0;
 

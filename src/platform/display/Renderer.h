@@ -59,6 +59,6 @@ private:
     QElapsedTimer _waitingSince;
     QRegion _heldBack;
     std::optional<Underlay> _underlay;
-    QImage _spareImage; ///< Of an underlay that has been let go.
+    QImage _spareImage;      ///< Of an underlay that has been let go.
     size_t _stillBefore = 0; ///< The number of still items at the bottom in the last update() that repainted much.
 };
