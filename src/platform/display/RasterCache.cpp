@@ -34,10 +34,15 @@ int quantised(double factor)
 
 void paintDirectly(QPainter& painter, const DisplayList::Item& item, Artwork::Ink ink)
 {
+    paintDirectly(painter, item, *item.artwork, ink);
+}
+
+void paintDirectly(QPainter& painter, const DisplayList::Item& item, const Artwork& artwork, Artwork::Ink ink)
+{
     const QTransform base = painter.worldTransform();
     painter.setOpacity(item.alpha);
     painter.setWorldTransform(item.transform * base);
-    item.artwork->paint(painter, ink);
+    artwork.paint(painter, ink);
     painter.setWorldTransform(base);
 }
 
@@ -80,15 +85,18 @@ void RasterCache::startFrame()
 
 void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
 {
+    paint(painter, item, resolve(item), *item.artwork);
+}
+
+RasterCache::Drawn RasterCache::resolve(const DisplayList::Item& item)
+{
     // A drawing made in code gets a bitmap while it is translucent, so that its shapes fade as one and a fade does
     // not paint it afresh on every frame, and once it has been painted in one place a few times, unchanged or only
     // added to: it may be drawn anew on every frame, and then a bitmap would only add to the cost.
     const bool isDrawing = !item.artwork->isWorthCaching();
     const bool isOpaqueDrawing = isDrawing && item.alpha == 1;
-    if (isDrawing && item.artwork->isRectangle()) {
-        paintDirectly(painter, item, Artwork::Ink::Colour);
-        return;
-    }
+    if (isDrawing && item.artwork->isRectangle())
+        return {};
     const auto [shape, offset] = placingOf(item);
     const Key key = keyOf(*item.artwork, shape);
     Raster* raster = _rasters.object(key);
@@ -96,59 +104,60 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item)
         Drawing& drawing = drawingOf(item);
         if (!raster)
             raster = grown(item, drawing, key);
-        if (!raster && isOpaqueDrawing && drawing.paints <= PAINTS_BEFORE_SETTLING) {
-            paintDirectly(painter, item, Artwork::Ink::Colour);
-            return;
-        }
+        if (!raster && isOpaqueDrawing && drawing.paints <= PAINTS_BEFORE_SETTLING)
+            return {};
     }
     if (hasTimeLeft() && (raster || !_jobs.contains(key))) {
         if (raster && !raster->isWhole())
             paintBands(*raster, *item.artwork);
-        else if (!raster && !(raster = make(*item.artwork, shape))) {
-            paintDirectly(painter, item, Artwork::Ink::Colour);
-            return;
-        }
+        else if (!raster && !(raster = make(*item.artwork, shape)))
+            return {};
     }
     if (!raster || !raster->isWhole()) {
         const Raster* stretched = isOpaqueDrawing ? nullptr : standIn(*item.artwork, shape);
-        if (!stretched) {
-            paintDirectly(painter, item, Artwork::Ink::Colour);
-            return;
-        }
+        if (!stretched)
+            return {};
         // A rough bitmap blurs out further than the item can reach, and only the item's area is painted again.
         _rough += item.area;
-        painter.save();
-        painter.setClipRect(item.area, Qt::IntersectClip);
-        painter.setOpacity(item.alpha);
-        paintStretched(painter, *stretched, item);
-        painter.restore();
-        return;
+        return {stretched->image, stretchOf(*stretched, item), {}, true, item.area};
     }
 
     if (isDrawing)
         _drawings[item.key].raster = key;
+    if (item.isInMotion)
+        return {raster->image, stretchOf(*raster, item), {}, true, {}};
+    return {raster->image, {}, raster->origin + offset, false, {}};
+}
+
+void RasterCache::paint(QPainter& painter, const DisplayList::Item& item, const Drawn& drawn, const Artwork& artwork)
+{
+    if (drawn.image.isNull()) {
+        paintDirectly(painter, item, artwork, Artwork::Ink::Colour);
+        return;
+    }
     painter.setOpacity(item.alpha);
-    if (item.isInMotion) {
-        paintStretched(painter, *raster, item);
-    } else if (qint64{raster->image.width()} * raster->image.height() < SMOOTHED_COPY_PIXELS) {
+    if (drawn.isStretched) {
+        painter.save();
+        if (drawn.clip)
+            painter.setClipRect(*drawn.clip, Qt::IntersectClip);
+        painter.setWorldTransform(drawn.transform * painter.worldTransform());
+        painter.setRenderHint(QPainter::Antialiasing, false); // The bitmap's edge is transparent anyway.
+        painter.drawImage(0, 0, drawn.image);
+        painter.restore();
+    } else if (qint64{drawn.image.width()} * drawn.image.height() < SMOOTHED_COPY_PIXELS) {
         // At whole pixels a bitmap is copied as it is. Asking for smoothing then costs nothing for a large one,
         // which is copied in parallel, but several times the copy itself for a small one.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(raster->origin + offset, raster->image);
+        painter.drawImage(drawn.at, drawn.image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     } else {
-        painter.drawImage(raster->origin + offset, raster->image);
+        painter.drawImage(drawn.at, drawn.image);
     }
 }
 
-void RasterCache::paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item)
+QTransform RasterCache::stretchOf(const Raster& raster, const DisplayList::Item& item)
 {
-    const QTransform base = painter.worldTransform();
-    painter.setWorldTransform(raster.shape.inverted() * item.transform * base);
-    painter.setRenderHint(QPainter::Antialiasing, false); // The bitmap's edge is transparent anyway.
-    painter.drawImage(raster.origin, raster.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWorldTransform(base);
+    return QTransform::fromTranslate(raster.origin.x(), raster.origin.y()) * raster.shape.inverted() * item.transform;
 }
 
 RasterCache::Placing RasterCache::placingOf(const DisplayList::Item& item)

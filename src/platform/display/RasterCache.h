@@ -44,8 +44,21 @@ public:
     /// What this frame painted from stand-in bitmaps, in pixels.
     const QRegion& roughAreas() const { return _rough; }
 
+    /// How an item is painted: from a bitmap, upright at whole pixels or stretched, or from its artwork.
+    struct Drawn {
+        QImage image;         ///< None for the artwork itself.
+        QTransform transform; ///< From the bitmap's pixels to the screen's, when stretched.
+        QPoint at;            ///< Of the bitmap's corner, when upright.
+        bool isStretched = false;
+        std::optional<QRect> clip;
+    };
+
     /// `painter` stands in pixel coordinates and is left so.
     void paint(QPainter& painter, const DisplayList::Item& item);
+    /// Decides how the item is painted, making the bitmaps that this takes.
+    Drawn resolve(const DisplayList::Item& item);
+    /// Paints as decided, with no help from the cache, and so on any thread. `artwork` is the item's, or a copy.
+    static void paint(QPainter& painter, const DisplayList::Item& item, const Drawn& drawn, const Artwork& artwork);
 
     /// With a time limit: starts making elsewhere the bitmaps that these items lack, and takes in those made.
     /// Returns whether some that they need are still being made and have no bitmap at another size meanwhile.
@@ -122,7 +135,8 @@ private:
     Raster* grown(const DisplayList::Item& item, const Drawing& drawing, const Key& key);
     /// A bitmap of the artwork at some other size, made cheaply if there is none.
     const Raster* standIn(const Artwork& artwork, const QTransform& shape);
-    static void paintStretched(QPainter& painter, const Raster& raster, const DisplayList::Item& item);
+    /// From the bitmap's pixels to the screen's, for the item.
+    static QTransform stretchOf(const Raster& raster, const DisplayList::Item& item);
 
     QCache<Key, Raster> _rasters;
     QHash<quint64, Key> _newestOf;     ///< By artwork id.
@@ -139,5 +153,6 @@ private:
     QRegion _rough;
 };
 
-/// Paints an item straight from its artwork.
+/// Paints an item straight from its artwork, or from a copy of it.
 void paintDirectly(QPainter& painter, const DisplayList::Item& item, Artwork::Ink ink);
+void paintDirectly(QPainter& painter, const DisplayList::Item& item, const Artwork& artwork, Artwork::Ink ink);
