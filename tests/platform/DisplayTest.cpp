@@ -241,6 +241,59 @@ TEST(Renderer, WhatStandsStillUnderMuchMotionIsRepaintedWhenItChanges)
     }
 }
 
+TEST(Renderer, PaintsInBandsOnSeveralThreadsWhatItPaintsInOnePiece)
+{
+    // A large area is painted in bands of rows at once, a small one in one piece.
+    Rig rig;
+    addBox(rig.stage(), "ground", {0, 0, 1280, 720}, QColor(250, 240, 220));
+    std::vector<Ref<Node>> clips;
+    for (int i = 0; i < 6; ++i) {
+        clips.push_back(sampleClip("", R"(<circle r="90" fill="#FF9F1C"/><text size="40">山水</text>)"));
+        clips.back()->setPosition(120 + 200 * i, 200 + 50 * i);
+        rig.stage().addChild(clips.back());
+    }
+    // A drawing that changes in every picture is painted from itself, in bands from copies of it.
+    const auto trail = rig.stage().add<Node>();
+    const auto title =
+        rig.stage().add<TextField>("小猫钓鱼", TextFormat{.size = 60, .color = 0x3A86FF}, TextBox{400, 90});
+    title->setPosition(400, 40);
+    const auto disc = make<Node>();
+    disc->graphics().fillCircle({0, 0}, 150, Qt::black);
+    clips[1]->setMask(disc);
+    const auto twoShapes = make<Node>();
+    twoShapes->graphics().fillCircle({-40, 0}, 60, Qt::black);
+    twoShapes->graphics().fillRect({0, -30, 120, 60}, Qt::black);
+    clips[4]->setMask(twoShapes);
+
+    Renderer inBands;
+    Renderer inOnePiece;
+    const QRect screen({}, rig.stage().size());
+    for (int frame = 0; frame < 12; ++frame) {
+        clips[0]->setRotation(frame * 7);
+        clips[2]->setScale(0.8 + frame * 0.05);
+        clips[3]->setAlpha(0.4 + frame * 0.05);
+        clips[5]->setPosition(100 + frame * 40, 500);
+        trail->graphics().clear();
+        trail->graphics().strokeLine({100, 600}, {300.0 + frame * 50, 650}, Qt::darkGreen, 12);
+        disc->setScale(0.5 + frame * 0.1);
+
+        QImage banded(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        inBands.update(rig.stage(), screen.size());
+        {
+            QPainter painter(&banded);
+            inBands.paint(painter, screen);
+        }
+        QImage whole(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        inOnePiece.update(rig.stage(), screen.size());
+        {
+            QPainter painter(&whole);
+            for (int top = 0; top < screen.height(); top += 100)
+                inOnePiece.paint(painter, QRect(0, top, screen.width(), 100));
+        }
+        ASSERT_LE(largestDifference(banded, whole), 1) << "in frame " << frame;
+    }
+}
+
 TEST(Renderer, AMaskOfOneShapeLetsThroughWhatAMaskOfManyDoes)
 {
     Rig rig(Rig::Options{.size = {320, 180}});

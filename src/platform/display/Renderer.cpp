@@ -2,9 +2,13 @@
 
 #include "platform/core/Clock.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace {
@@ -13,6 +17,10 @@ using Item = DisplayList::Item;
 using Items = std::span<const Item>;
 
 constexpr auto SMOOTH = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+/// Painting in bands pays for areas of a sixth of a full-HD screen and more, in bands of some rows at least.
+constexpr qint64 BAND_WORTHY_PIXELS = 1920 * 1080 / 6;
+constexpr int FEWEST_BAND_ROWS = 64;
+constexpr int MOST_BANDS = 8;
 
 /// The whole pixels that a rectangle covers for certain, wherever snapping puts it.
 QRect innerPixels(const QRectF& rect)
@@ -20,7 +28,23 @@ QRect innerPixels(const QRectF& rect)
     return {QPoint(qCeil(rect.left()), qCeil(rect.top())), QPoint(qFloor(rect.right()) - 1, qFloor(rect.bottom()) - 1)};
 }
 
-/// Paints one rectangle of a display list.
+/// A part of a picture as decided on the painting thread, to be painted in bands on several threads.
+struct Step {
+    enum class Kind { Item, Black, Copy, Through, Image, Here };
+    Kind kind = Kind::Item;
+    QRect clip;
+    const Item* item = nullptr;
+    RasterCache::Drawn drawn;
+    std::vector<Ref<const Artwork>> copies; ///< Of an artwork painted as it is, one for each band.
+    const QImage* image = nullptr;          ///< Copied over the clip.
+    QImage shown;                           ///< What shows through a mask, or what a mask lets through.
+    QPoint origin;                          ///< Of `shown`, in the screen's pixels.
+    std::vector<QPainterPath> outlines;     ///< Of the mask `item`, one for each band.
+    std::function<void(QPainter&)> paint;   ///< For what only the painting thread can paint.
+};
+using Steps = std::vector<Step>;
+
+/// Paints one rectangle of a display list, or notes the steps to paint it with.
 class Pass {
 public:
     /// Without a cache, every item is painted from its artwork.
@@ -30,7 +54,8 @@ public:
         QRect viewport;
     };
 
-    Pass(QPainter& painter, const QRect& area, const Caches& caches) : _painter(painter), _area(area), _caches(caches)
+    Pass(QPainter& painter, const QRect& area, const Caches& caches, Steps* steps = nullptr, int bands = 0)
+        : _painter(painter), _area(area), _caches(caches), _steps(steps), _bands(bands)
     {}
 
     void paint(Items items) { paintFrom(items, lowestVisible(items)); }
@@ -53,15 +78,19 @@ public:
                 // What was painted from a rough stand-in is painted again once its bitmap is ready.
                 *made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
             }
-            _painter.save();
-            _painter.setCompositionMode(QPainter::CompositionMode_Source);
-            _painter.drawImage(_area.topLeft(), *under, _area);
-            _painter.restore();
+            if (_steps)
+                _steps->push_back({.kind = Step::Kind::Copy, .clip = _area, .image = under});
+            else
+                copy(_painter, *under, _area);
             paintFrom(items, held);
             return;
         }
-        if (items.empty() || !covers(items[lowest]))
-            _painter.fillRect(_area, Qt::black);
+        if (items.empty() || !covers(items[lowest])) {
+            if (_steps)
+                _steps->push_back({.kind = Step::Kind::Black, .clip = _area});
+            else
+                _painter.fillRect(_area, Qt::black);
+        }
         paintFrom(items, lowest);
     }
 
@@ -78,8 +107,39 @@ public:
         return still;
     }
 
+    static void copy(QPainter& painter, const QImage& image, const QRect& area)
+    {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), image, area);
+        painter.restore();
+    }
+
 private:
     static size_t lengthOf(const Item& item) { return 1 + item.maskItems + item.contentItems; }
+
+    /// Notes how the item is painted. What has to be painted from its artwork is painted in bands from copies of
+    /// it, one for each band; text, whose copies would each have to be laid out again, is painted here.
+    void noteItem(const Item& item)
+    {
+        Step step{.clip = _area, .item = &item, .drawn = _caches.rasters->resolve(item)};
+        if (step.drawn.image.isNull() && !item.artwork->needsFonts()) {
+            for (int band = 0; band < _bands; ++band) {
+                auto copy = item.artwork->copyForElsewhere();
+                if (!copy)
+                    break;
+                step.copies.push_back(std::move(copy));
+            }
+        }
+        if (step.drawn.image.isNull() && step.copies.size() != static_cast<size_t>(_bands)) {
+            step.kind = Step::Kind::Here;
+            step.copies.clear();
+            step.paint = [&item, drawn = step.drawn](QPainter& painter) {
+                RasterCache::paint(painter, item, drawn, *item.artwork);
+            };
+        }
+        _steps->push_back(std::move(step));
+    }
 
     void paintFrom(Items items, size_t first)
     {
@@ -90,13 +150,17 @@ private:
             const Item& item = items[i];
             if (!item.area.intersects(_area))
                 continue;
-            if (!item.artwork)
-                paintMasked(item, items.subspan(i + 1, item.maskItems),
-                            items.subspan(i + 1 + item.maskItems, item.contentItems), item.area & _area);
-            else if (_caches.rasters)
+            const Items mask = items.subspan(i + 1, item.maskItems);
+            const Items content = items.subspan(i + 1 + item.maskItems, item.contentItems);
+            if (!item.artwork) {
+                paintMasked(item, mask, content, item.area & _area);
+            } else if (_steps) {
+                noteItem(item);
+            } else if (_caches.rasters) {
                 _caches.rasters->paint(_painter, item);
-            else
+            } else {
                 paintDirectly(_painter, item, Artwork::Ink::Colour);
+            }
         }
         _painter.restore();
     }
@@ -118,11 +182,17 @@ private:
         return lowest;
     }
 
+    /// Whether the mask is an upright rectangle, through which its content is just cut to size.
+    static bool isOpeningOf(Items mask)
+    {
+        return mask.size() == 1 && mask[0].artwork->isRectangle() && !mask[0].transform.isRotating();
+    }
+
     void paintMasked(const Item& group, Items mask, Items content, const QRect& area)
     {
-        if (mask.size() == 1 && mask[0].artwork->isRectangle() && !mask[0].transform.isRotating()) {
+        if (isOpeningOf(mask)) {
             const QRectF opening = mask[0].transform.mapRect(mask[0].artwork->bounds()) & QRectF(area);
-            Pass(_painter, opening.toRect() & area, _caches).paint(content);
+            Pass(_painter, opening.toRect() & area, _caches, _steps, _bands).paint(content);
             return;
         }
 
@@ -155,15 +225,20 @@ private:
         if (area.isEmpty())
             return;
         // A mask of one plain shape is filled with what shows through it, in one pass.
-        if (const auto outline = mask.size() == 1 ? mask[0].artwork->outline() : std::nullopt) {
-            QBrush brush(shown);
-            brush.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * mask[0].transform.inverted());
-            _painter.save();
-            _painter.setClipRect(area, Qt::IntersectClip);
-            _painter.setOpacity(1);
-            _painter.setWorldTransform(mask[0].transform * _painter.worldTransform());
-            _painter.fillPath(*outline, brush);
-            _painter.restore();
+        if (auto outline = mask.size() == 1 ? mask[0].artwork->outline() : std::nullopt) {
+            Step step{.kind = Step::Kind::Through, .clip = area, .item = &mask[0], .shown = shown, .origin = origin};
+            if (!_steps) {
+                fillThrough(_painter, step, *outline);
+                return;
+            }
+            // A path learns of itself while it is filled, so each band fills a copy of its own.
+            for (int band = 0; band < _bands; ++band) {
+                QPainterPath own;
+                own.setFillRule(outline->fillRule());
+                own.addPath(*outline);
+                step.outlines.push_back(std::move(own));
+            }
+            _steps->push_back(std::move(step));
             return;
         }
 
@@ -172,16 +247,36 @@ private:
             for (const Item& item : mask)
                 paintDirectly(painter, item, Artwork::Ink::Stencil);
         });
-        const QImage masked = layer(area, [&](QPainter& painter) {
+        QImage masked = layer(area, [&](QPainter& painter) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(area.topLeft(), shown, area.translated(-origin));
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             painter.drawImage(area.topLeft(), stencil);
         });
+        if (_steps) {
+            _steps->push_back({.kind = Step::Kind::Image, .clip = area, .shown = std::move(masked)});
+            return;
+        }
         _painter.setOpacity(1);
         _painter.drawImage(area.topLeft(), masked);
     }
 
+public:
+    /// Fills the outline of the step's mask with what shows through it.
+    static void fillThrough(QPainter& painter, const Step& step, const QPainterPath& outline)
+    {
+        const QTransform& place = step.item->transform;
+        QBrush brush(step.shown);
+        brush.setTransform(QTransform::fromTranslate(step.origin.x(), step.origin.y()) * place.inverted());
+        painter.save();
+        painter.setClipRect(step.clip, Qt::IntersectClip);
+        painter.setOpacity(1);
+        painter.setWorldTransform(place * painter.worldTransform());
+        painter.fillPath(outline, brush);
+        painter.restore();
+    }
+
+private:
     static QImage layer(const QRect& area, const std::function<void(QPainter&)>& paint)
     {
         QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -196,9 +291,75 @@ private:
     QPainter& _painter;
     QRect _area;
     Caches _caches;
+    Steps* _steps;
+    int _bands;
 };
 
+/// Paints the steps in bands of rows, on this thread and the helpers at once, but what only this thread can paint
+/// alone, at its turn. `target` is what `painter` paints on.
+void paintInBands(QPainter& painter, QImage& target, const QRegion& region, const Steps& steps, int bands,
+                  QThreadPool& helpers)
+{
+    const QRect bounds = region.boundingRect();
+    uchar* const bits = target.bits();
+    const auto paintBand = [&](int band, size_t first, size_t end) {
+        const int top = bounds.top() + bounds.height() * band / bands;
+        const int bottom = bounds.top() + bounds.height() * (band + 1) / bands;
+        QImage rows(bits + static_cast<qsizetype>(top) * target.bytesPerLine(), target.width(), bottom - top,
+                    target.bytesPerLine(), target.format());
+        QPainter onRows(&rows);
+        onRows.translate(0, -top);
+        onRows.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), bottom - top));
+        onRows.setRenderHints(SMOOTH);
+        for (size_t i = first; i < end; ++i) {
+            const Step& step = steps[i];
+            onRows.save();
+            onRows.setClipRect(step.clip, Qt::IntersectClip);
+            if (step.kind == Step::Kind::Black) {
+                onRows.fillRect(step.clip, Qt::black);
+            } else if (step.kind == Step::Kind::Copy) {
+                Pass::copy(onRows, *step.image, step.clip);
+            } else if (step.kind == Step::Kind::Through) {
+                Pass::fillThrough(onRows, step, step.outlines[band]);
+            } else if (step.kind == Step::Kind::Image) {
+                onRows.setOpacity(1);
+                onRows.drawImage(step.clip.topLeft(), step.shown);
+            } else {
+                RasterCache::paint(onRows, *step.item, step.drawn,
+                                   step.copies.empty() ? *step.item->artwork : *step.copies[band]);
+            }
+            onRows.restore();
+        }
+    };
+
+    for (size_t first = 0; first < steps.size();) {
+        if (steps[first].kind == Step::Kind::Here) {
+            painter.save();
+            painter.setClipRegion(region, Qt::IntersectClip);
+            painter.setClipRect(steps[first].clip, Qt::IntersectClip);
+            painter.setRenderHints(SMOOTH);
+            steps[first].paint(painter);
+            painter.restore();
+            ++first;
+            continue;
+        }
+        size_t end = first;
+        while (end < steps.size() && steps[end].kind != Step::Kind::Here)
+            ++end;
+        for (int band = 1; band < bands; ++band)
+            helpers.start([&paintBand, band, first, end] { paintBand(band, first, end); });
+        paintBand(0, first, end);
+        helpers.waitForDone();
+        first = end;
+    }
+}
+
 } // namespace
+
+Renderer::Renderer()
+{
+    _bandHelpers.setMaxThreadCount(std::max(1, std::min(QThread::idealThreadCount(), MOST_BANDS) - 1));
+}
 
 QRegion Renderer::update(const Node& root, QSize screen)
 {
@@ -247,6 +408,18 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     // outline, costs as much for a sliver as for the whole. So many small areas are painted in one pass, within
     // them all.
     constexpr int MOST_SEPARATE_PASSES = 4;
+    const bool isOnePass = region.rectCount() == 1 || region.rectCount() > MOST_SEPARATE_PASSES;
+    if (QImage* target = bandTarget(painter); target && isOnePass) {
+        // A large area is painted in bands on several threads, from steps decided here.
+        const QRect bounds = region.boundingRect();
+        const int bands = std::min(bounds.height() / FEWEST_BAND_ROWS, _bandHelpers.maxThreadCount() + 1);
+        if (bands > 1 && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
+            Steps steps;
+            Pass(painter, bounds, caches, &steps, bands).paintScreen(_list.items, under, made, held);
+            paintInBands(painter, *target, region, steps, bands, _bandHelpers);
+            return;
+        }
+    }
     if (region.rectCount() > MOST_SEPARATE_PASSES) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
@@ -295,6 +468,19 @@ void Renderer::noteStillItems(const QRegion& damage)
     for (const Item& item : std::span(_list.items).first(still))
         made.items.push_back({item.key, item.artworkId});
     _underlay = std::move(made);
+}
+
+QImage* Renderer::bandTarget(QPainter& painter)
+{
+    // Only an image that the painter paints on as it is can be shared out in rows.
+    QPaintDevice* const device = painter.device();
+    if (!device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() ||
+        !painter.worldTransform().isIdentity())
+        return nullptr;
+    auto* const image = static_cast<QImage*>(device);
+    const bool isPlain =
+        image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32;
+    return isPlain && image->isDetached() ? image : nullptr;
 }
 
 bool Renderer::hasMotion() const

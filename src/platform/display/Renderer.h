@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
+#include <QThreadPool>
 
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 /// Keeps a screen in step with a display tree by repainting only what has changed.
 class Renderer {
 public:
+    Renderer();
     /// Looks at the tree again and returns the pixels that now differ.
     QRegion update(const Node& root, QSize screen);
 
@@ -51,6 +53,8 @@ private:
 
     /// Drops the underlay if its items have changed, and begins one where that is worth it.
     void noteStillItems(const QRegion& damage);
+    /// The image that the painter paints on, if it can be painted in bands of rows on several threads.
+    static QImage* bandTarget(QPainter& painter);
 
     DisplayList _list;
     RasterCache _cache;
@@ -59,6 +63,7 @@ private:
     QElapsedTimer _waitingSince;
     QRegion _heldBack;
     std::optional<Underlay> _underlay;
+    QThreadPool _bandHelpers;
     QImage _spareImage;      ///< Of an underlay that has been let go.
     size_t _stillBefore = 0; ///< The number of still items at the bottom in the last update() that repainted much.
 };
