@@ -17,7 +17,7 @@ using Item = DisplayList::Item;
 using Items = std::span<const Item>;
 
 constexpr auto SMOOTH = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-/// Painting in bands pays for areas of a sixth of a full-HD screen and more, in bands of some rows at least.
+/// Areas of a sixth of a full-HD screen and more are painted in bands, each of some rows at least.
 constexpr qint64 BAND_WORTHY_PIXELS = 1920 * 1080 / 6;
 constexpr int FEWEST_BAND_ROWS = 64;
 constexpr int MOST_BANDS = 8;
