@@ -257,8 +257,10 @@ TEST(Renderer, PaintsInBandsOnSeveralThreadsWhatItPaintsInOnePiece)
     const auto title =
         rig.stage().add<TextField>("小猫钓鱼", TextFormat{.size = 60, .color = 0x3A86FF}, TextBox{400, 90});
     title->setPosition(400, 40);
+    // A large layer behind a mask is painted in bands as well.
+    clips[1]->graphics().fillRect({-500, -180, 1000, 500}, QColor(46, 196, 182, 200));
     const auto disc = make<Node>();
-    disc->graphics().fillCircle({0, 0}, 150, Qt::black);
+    disc->graphics().fillCircle({0, 0}, 300, Qt::black);
     clips[1]->setMask(disc);
     const auto twoShapes = make<Node>();
     twoShapes->graphics().fillCircle({-40, 0}, 60, Qt::black);
@@ -275,7 +277,8 @@ TEST(Renderer, PaintsInBandsOnSeveralThreadsWhatItPaintsInOnePiece)
         clips[5]->setPosition(100 + frame * 40, 500);
         trail->graphics().clear();
         trail->graphics().strokeLine({100, 600}, {300.0 + frame * 50, 650}, Qt::darkGreen, 12);
-        disc->setScale(0.5 + frame * 0.1);
+        disc->setScale(1.6 - frame * 0.1);
+        clips[1]->graphics().fillCircle({frame * 30.0 - 300, 100}, 40, Qt::white);
 
         QImage banded(screen.size(), QImage::Format_ARGB32_Premultiplied);
         inBands.update(rig.stage(), screen.size());

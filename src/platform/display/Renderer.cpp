@@ -44,6 +44,9 @@ struct Step {
 };
 using Steps = std::vector<Step>;
 
+void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegion& region, const Steps& steps,
+                  int bands, QThreadPool& helpers);
+
 /// Paints one rectangle of a display list, or notes the steps to paint it with.
 class Pass {
 public:
@@ -52,6 +55,7 @@ public:
         RasterCache* rasters = nullptr;
         MaskedLayers* layers = nullptr;
         QRect viewport;
+        QThreadPool* helpers = nullptr; ///< For painting in bands.
     };
 
     Pass(QPainter& painter, const QRect& area, const Caches& caches, Steps* steps = nullptr, int bands = 0)
@@ -212,7 +216,15 @@ private:
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(missing.boundingRect(), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            Pass(painter, missing.boundingRect(), _caches).paint(content);
+            const QRect bounds = missing.boundingRect();
+            if (_steps && _caches.helpers && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
+                // In a picture painted in bands, a large part of a layer is painted in bands too.
+                Steps steps;
+                Pass(painter, bounds, _caches, &steps, _bands).paint(content);
+                paintInBands(painter, kept->image, kept->extent.topLeft(), missing, steps, _bands, *_caches.helpers);
+            } else {
+                Pass(painter, bounds, _caches).paint(content);
+            }
             // What was painted from a rough stand-in is painted again once its bitmap is ready.
             kept->made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
         }
@@ -296,19 +308,19 @@ private:
 };
 
 /// Paints the steps in bands of rows, on this thread and the helpers at once, but what only this thread can paint
-/// alone, at its turn. `target` is what `painter` paints on.
-void paintInBands(QPainter& painter, QImage& target, const QRegion& region, const Steps& steps, int bands,
-                  QThreadPool& helpers)
+/// alone, at its turn. `target` is what `painter` paints on; its corner stands at `origin` of the screen's pixels.
+void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegion& region, const Steps& steps,
+                  int bands, QThreadPool& helpers)
 {
     const QRect bounds = region.boundingRect();
     uchar* const bits = target.bits();
     const auto paintBand = [&](int band, size_t first, size_t end) {
         const int top = bounds.top() + bounds.height() * band / bands;
         const int bottom = bounds.top() + bounds.height() * (band + 1) / bands;
-        QImage rows(bits + static_cast<qsizetype>(top) * target.bytesPerLine(), target.width(), bottom - top,
-                    target.bytesPerLine(), target.format());
+        QImage rows(bits + static_cast<qsizetype>(top - origin.y()) * target.bytesPerLine(), target.width(),
+                    bottom - top, target.bytesPerLine(), target.format());
         QPainter onRows(&rows);
-        onRows.translate(0, -top);
+        onRows.translate(-origin.x(), -top);
         onRows.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), bottom - top));
         onRows.setRenderHints(SMOOTH);
         for (size_t i = first; i < end; ++i) {
@@ -399,7 +411,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
     _cache.startFrame();
-    const Pass::Caches caches{&_cache, &_layers, QRect({}, _screen)};
+    const Pass::Caches caches{&_cache, &_layers, QRect({}, _screen), &_bandHelpers};
     QImage* under = _underlay ? &_underlay->image : nullptr;
     QRegion* made = _underlay ? &_underlay->made : nullptr;
     const size_t held = _underlay ? _underlay->items.size() : 0;
@@ -416,7 +428,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
         if (bands > 1 && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
             Steps steps;
             Pass(painter, bounds, caches, &steps, bands).paintScreen(_list.items, under, made, held);
-            paintInBands(painter, *target, region, steps, bands, _bandHelpers);
+            paintInBands(painter, *target, {}, region, steps, bands, _bandHelpers);
             return;
         }
     }
