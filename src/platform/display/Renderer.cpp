@@ -320,11 +320,15 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
         QImage rows(bits + static_cast<qsizetype>(top - origin.y()) * target.bytesPerLine(), target.width(),
                     bottom - top, target.bytesPerLine(), target.format());
         QPainter onRows(&rows);
+        const QRect rowsArea(bounds.left(), top, bounds.width(), bottom - top);
         onRows.translate(-origin.x(), -top);
-        onRows.setClipRegion(region & QRect(bounds.left(), top, bounds.width(), bottom - top));
+        onRows.setClipRegion(region & rowsArea);
         onRows.setRenderHints(SMOOTH);
         for (size_t i = first; i < end; ++i) {
             const Step& step = steps[i];
+            const QRect reach = step.item && step.kind == Step::Kind::Item ? step.clip & step.item->area : step.clip;
+            if (!reach.intersects(rowsArea))
+                continue;
             onRows.save();
             onRows.setClipRect(step.clip, Qt::IntersectClip);
             if (step.kind == Step::Kind::Black) {
