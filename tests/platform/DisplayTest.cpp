@@ -38,6 +38,17 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+/// The stage painted whole by a renderer that has seen no picture before.
+QImage paintedAfresh(Rig& rig)
+{
+    QImage whole(rig.stage().size(), QImage::Format_RGB32);
+    Renderer fresh;
+    const QRegion everything = fresh.update(rig.stage(), whole.size());
+    QPainter painter(&whole);
+    fresh.paint(painter, everything);
+    return whole;
+}
+
 } // namespace
 
 TEST(Node, SizeIsWhatIsDrawnAndSettingItScales)
@@ -163,12 +174,7 @@ TEST(Renderer, PiecemealRepaintsAddUpToTheWholePicture)
         rig.picture();
         rig.wait(200ms); // What has been scaled or turned settles and is painted sharp.
 
-        QImage whole(rig.stage().size(), QImage::Format_RGB32);
-        Renderer fresh;
-        const QRegion everything = fresh.update(rig.stage(), whole.size());
-        QPainter painter(&whole);
-        fresh.paint(painter, everything);
-        ASSERT_LE(largestDifference(rig.picture(), whole), 24) << "after step " << step;
+        ASSERT_LE(largestDifference(rig.picture(), paintedAfresh(rig)), 24) << "after step " << step;
     }
 }
 
@@ -197,12 +203,7 @@ TEST(Renderer, ADrawingThatIsAddedToShowsAsIfPaintedAnew)
                 rig.picture();
             }
 
-            QImage whole(rig.stage().size(), QImage::Format_RGB32);
-            Renderer fresh;
-            const QRegion everything = fresh.update(rig.stage(), whole.size());
-            QPainter painter(&whole);
-            fresh.paint(painter, everything);
-            ASSERT_LE(largestDifference(rig.picture(), whole), 2) << "after step " << step;
+            ASSERT_LE(largestDifference(rig.picture(), paintedAfresh(rig)), 2) << "after step " << step;
         }
     }
 }
@@ -232,12 +233,7 @@ TEST(Renderer, WhatStandsStillUnderMuchMotionIsRepaintedWhenItChanges)
         mover->setPosition(frame * 7 % 320, 90 + frame * 3 % 60);
         if (chance::below(6) == 0)
             chance::pick(changes)(*chance::pick(still));
-        QImage whole(rig.stage().size(), QImage::Format_RGB32);
-        Renderer fresh;
-        const QRegion everything = fresh.update(rig.stage(), whole.size());
-        QPainter painter(&whole);
-        fresh.paint(painter, everything);
-        ASSERT_LE(largestDifference(rig.picture(), whole), 2) << "in frame " << frame;
+        ASSERT_LE(largestDifference(rig.picture(), paintedAfresh(rig)), 2) << "in frame " << frame;
     }
 }
 

@@ -193,10 +193,11 @@ bool RasterCache::prepare(std::span<const DisplayList::Item> items)
         const bool isDrawing = !item.artwork->isWorthCaching();
         if (isDrawing && (item.artwork->isRectangle() || !standsStill(item)))
             continue;
-        const Key key = keyOf(*item.artwork, placingOf(item).shape);
+        const QTransform shape = placingOf(item).shape;
+        const Key key = keyOf(*item.artwork, shape);
         // Art that changes from frame to frame, as a video's frames do, is made in its frame, on this thread.
         if (!_jobs.contains(key) && (item.changesOften || _rasters.contains(key) || (isDrawing && canGrow(item, key)) ||
-                                     !startJob(*item.artwork, placingOf(item).shape)))
+                                     !startJob(*item.artwork, shape)))
             continue;
         // What has a bitmap at another size is painted from that meanwhile: only new art is waited for.
         isWaiting = isWaiting || !hasWholeRaster(item.artwork->id());
