@@ -275,6 +275,11 @@ TEST(Renderer, PaintsInBandsOnSeveralThreadsWhatItPaintsInOnePiece)
         trail->graphics().strokeLine({100, 600}, {300.0 + frame * 50, 650}, Qt::darkGreen, 12);
         disc->setScale(1.6 - frame * 0.1);
         clips[1]->graphics().fillCircle({frame * 30.0 - 300, 100}, 40, Qt::white);
+        if (frame == 2) {
+            // The layer is painted again, over what it held.
+            clips[1]->graphics().clear();
+            clips[1]->graphics().fillRect({-500, -180, 1000, 500}, QColor(255, 191, 105, 160));
+        }
 
         QImage banded(screen.size(), QImage::Format_ARGB32_Premultiplied);
         inBands.update(rig.stage(), screen.size());

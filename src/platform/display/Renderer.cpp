@@ -30,7 +30,7 @@ QRect innerPixels(const QRectF& rect)
 
 /// A part of a picture as decided on the painting thread, to be painted in bands on several threads.
 struct Step {
-    enum class Kind { Item, Black, Copy, Through, Image, Here };
+    enum class Kind { Item, Black, Clear, Copy, Through, Image, Here };
     Kind kind = Kind::Item;
     QRect clip;
     const Item* item = nullptr;
@@ -109,6 +109,14 @@ public:
             still += entry.size();
         }
         return still;
+    }
+
+    static void clear(QPainter& painter, const QRect& area)
+    {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, Qt::transparent);
+        painter.restore();
     }
 
     static void copy(QPainter& painter, const QImage& image, const QRect& area)
@@ -213,16 +221,16 @@ private:
             QPainter painter(&kept->image);
             painter.translate(-kept->extent.topLeft());
             painter.setClipRegion(missing);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(missing.boundingRect(), Qt::transparent);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             const QRect bounds = missing.boundingRect();
             if (_steps && _caches.helpers && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
-                // In a picture painted in bands, a large part of a layer is painted in bands too.
-                Steps steps;
+                // In a picture painted in bands, a large part of a layer is painted in bands too, cleared first
+                // by each band: the memory of a new layer is first touched there, which costs more than the
+                // painting.
+                Steps steps{{.kind = Step::Kind::Clear, .clip = bounds}};
                 Pass(painter, bounds, _caches, &steps, _bands).paint(content);
                 paintInBands(painter, kept->image, kept->extent.topLeft(), missing, steps, _bands, *_caches.helpers);
             } else {
+                clear(painter, bounds);
                 Pass(painter, bounds, _caches).paint(content);
             }
             // What was painted from a rough stand-in is painted again once its bitmap is ready.
@@ -333,6 +341,8 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
             onRows.setClipRect(step.clip, Qt::IntersectClip);
             if (step.kind == Step::Kind::Black) {
                 onRows.fillRect(step.clip, Qt::black);
+            } else if (step.kind == Step::Kind::Clear) {
+                Pass::clear(onRows, step.clip);
             } else if (step.kind == Step::Kind::Copy) {
                 Pass::copy(onRows, *step.image, step.clip);
             } else if (step.kind == Step::Kind::Through) {
@@ -424,19 +434,27 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     // outline, costs as much for a sliver as for the whole. So many small areas are painted in one pass, within
     // them all.
     constexpr int MOST_SEPARATE_PASSES = 4;
-    const bool isOnePass = region.rectCount() == 1 || region.rectCount() > MOST_SEPARATE_PASSES;
-    if (QImage* target = bandTarget(painter); target && isOnePass) {
-        // A large area is painted in bands on several threads, from steps decided here.
+    const bool isOnePass = region.rectCount() > MOST_SEPARATE_PASSES;
+    if (QImage* target = bandTarget(painter)) {
+        // A large area is painted in bands on several threads, from steps decided here, all at once.
         const QRect bounds = region.boundingRect();
+        qint64 pixels = 0;
+        for (const QRect& area : region)
+            pixels += qint64{area.width()} * area.height();
         const int bands = std::min(bounds.height() / FEWEST_BAND_ROWS, _bandHelpers.maxThreadCount() + 1);
-        if (bands > 1 && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
+        if (bands > 1 && pixels >= BAND_WORTHY_PIXELS) {
             Steps steps;
-            Pass(painter, bounds, caches, &steps, bands).paintScreen(_list.items, under, made, held);
+            if (isOnePass) {
+                Pass(painter, bounds, caches, &steps, bands).paintScreen(_list.items, under, made, held);
+            } else {
+                for (const QRect& area : region)
+                    Pass(painter, area, caches, &steps, bands).paintScreen(_list.items, under, made, held);
+            }
             paintInBands(painter, *target, {}, region, steps, bands, _bandHelpers);
             return;
         }
     }
-    if (region.rectCount() > MOST_SEPARATE_PASSES) {
+    if (isOnePass) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
         Pass(painter, region.boundingRect(), caches).paintScreen(_list.items, under, made, held);
