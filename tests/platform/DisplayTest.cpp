@@ -208,6 +208,38 @@ TEST(Renderer, ADrawingThatIsAddedToShowsAsIfPaintedAnew)
     }
 }
 
+TEST(Renderer, ADrawingOnTheMoveShowsWhereItIsAndWhatItHolds)
+{
+    // A drawing that keeps moving slides from a bitmap of itself: by whole pixels it must land exactly where it is
+    // painted afresh, show what is added to it or drawn anew on the way, and stand sharp where it stops.
+    Rig rig(Rig::Options{.size = {320, 180}});
+    const auto drawing = rig.stage().add<Node>();
+    const auto draw = [&](const QColor& colour) {
+        drawing->graphics().clear();
+        drawing->graphics().fillCircle({0, 0}, 30, colour);
+        drawing->graphics().strokeLine({-40, 25}, {45, -20}, Qt::darkBlue, 5);
+    };
+    for (const double alpha : {1.0, 0.6}) {
+        SCOPED_TRACE(alpha);
+        draw(QColor(255, 159, 28));
+        drawing->setAlpha(alpha);
+        drawing->setPosition(40.3, 60.6);
+        for (int frame = 0; frame < 48; ++frame) {
+            drawing->setPosition(drawing->x() + 5, drawing->y() + (frame % 4 < 2 ? 2 : -1));
+            if (frame == 16)
+                drawing->graphics().fillRect({-10, -10, 20, 20}, Qt::white);
+            if (frame == 32)
+                draw(QColor(46, 196, 182));
+            ASSERT_LE(largestDifference(rig.picture(), paintedAfresh(rig)), 2) << "in frame " << frame;
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            drawing->setPosition(drawing->x() + 2.5, drawing->y() + 0.25);
+            rig.picture();
+        }
+        ASSERT_LE(largestDifference(rig.picture(), paintedAfresh(rig)), 2) << "where it stopped";
+    }
+}
+
 TEST(Renderer, WhatStandsStillUnderMuchMotionIsRepaintedWhenItChanges)
 {
     // While a large picture moves over still ones, the still ones are kept as one bitmap, which must follow every

@@ -14,6 +14,8 @@ constexpr double ROUGH_SCALE = 0.25;
 constexpr int BAND_PIXELS = 1 << 18;
 constexpr qsizetype MOST_REMEMBERED = 4096;
 constexpr int PAINTS_BEFORE_SETTLING = 3;
+/// A drawing that has moved once is painted sharp where it lands; one that keeps moving slides from a bitmap.
+constexpr int SLIDES_BEFORE_SLIDING = 2;
 constexpr qint64 SMOOTHED_COPY_PIXELS = 1 << 19;
 
 /// The next scale up from a ladder with two rungs to each doubling.
@@ -79,6 +81,7 @@ void RasterCache::fitTo(QSize screen)
 void RasterCache::startFrame()
 {
     _frameTime.start();
+    ++_frame;
     _hasMadeOne = false;
     _rough = {};
 }
@@ -104,6 +107,10 @@ RasterCache::Drawn RasterCache::resolve(const DisplayList::Item& item)
         Drawing& drawing = drawingOf(item);
         if (!raster)
             raster = grown(item, drawing, key);
+        if (!raster && drawing.slides >= SLIDES_BEFORE_SLIDING) {
+            if (auto slid = slide(item, drawing, key, shape))
+                return *slid;
+        }
         if (!raster && isOpaqueDrawing && drawing.paints <= PAINTS_BEFORE_SETTLING)
             return {};
     }
@@ -113,14 +120,8 @@ RasterCache::Drawn RasterCache::resolve(const DisplayList::Item& item)
         else if (!raster && !(raster = make(*item.artwork, shape)))
             return {};
     }
-    if (!raster || !raster->isWhole()) {
-        const Raster* stretched = isOpaqueDrawing ? nullptr : standIn(*item.artwork, shape);
-        if (!stretched)
-            return {};
-        // A rough bitmap blurs out further than the item can reach, and only the item's area is painted again.
-        _rough += item.area;
-        return {stretched->image, stretchOf(*stretched, item), {}, true, item.area};
-    }
+    if (!raster || !raster->isWhole())
+        return isOpaqueDrawing ? Drawn{} : roughly(item, shape);
 
     if (isDrawing)
         _drawings[item.key].raster = key;
@@ -153,6 +154,43 @@ void RasterCache::paint(QPainter& painter, const DisplayList::Item& item, const 
     } else {
         painter.drawImage(drawn.at, drawn.image);
     }
+}
+
+RasterCache::Drawn RasterCache::roughly(const DisplayList::Item& item, const QTransform& shape)
+{
+    const Raster* stretched = standIn(*item.artwork, shape);
+    if (!stretched)
+        return {};
+    // A rough bitmap blurs out further than the item can reach, and only the item's area is painted again.
+    _rough += item.area;
+    return {stretched->image, stretchOf(*stretched, item), {}, true, item.area};
+}
+
+std::optional<RasterCache::Drawn> RasterCache::slide(const DisplayList::Item& item, Drawing& drawing, const Key& key,
+                                                     const QTransform& shape)
+{
+    // The bitmap that it was last painted from will do, if it has the same size and turn; else one is made where
+    // it stands, and finished in the pictures after if need be. Until then it is painted as any drawing without one.
+    Raster* kept = nullptr;
+    if (const std::optional<Key>& last = drawing.raster;
+        last && last->artworkId == key.artworkId &&
+        std::equal(key.matrix.begin(), key.matrix.begin() + 4, last->matrix.begin()))
+        kept = _rasters.object(*last);
+    if (!kept && hasTimeLeft()) {
+        kept = make(*item.artwork, shape);
+        if (kept)
+            drawing.raster = key;
+    } else if (kept && !kept->isWhole() && hasTimeLeft()) {
+        paintBands(*kept, *item.artwork);
+    }
+    if (kept && kept->isWhole()) {
+        // Slid by a fraction of a pixel, it is blurred a little, and painted sharp once it stays where it is.
+        _rough += item.area;
+        return Drawn{kept->image, stretchOf(*kept, item), {}, true, {}};
+    }
+    if (item.alpha == 1)
+        return std::nullopt;
+    return roughly(item, shape);
 }
 
 QTransform RasterCache::stretchOf(const Raster& raster, const DisplayList::Item& item)
@@ -292,7 +330,15 @@ RasterCache::Drawing& RasterCache::drawingOf(const DisplayList::Item& item)
     if (_drawings.size() > MOST_REMEMBERED)
         _drawings.clear();
     Drawing& drawing = _drawings[item.key];
+    if (drawing.paints > 0 && drawing.frame == _frame)
+        return drawing; // Painted in another part of this picture already.
+    drawing.frame = _frame;
     const quint64 id = item.artwork->id();
+    const QTransform& was = drawing.transform;
+    const QTransform& now = item.transform;
+    const bool hasSlid = drawing.paints > 0 && drawing.artworkId == id && was != now && was.m11() == now.m11() &&
+                         was.m12() == now.m12() && was.m21() == now.m21() && was.m22() == now.m22();
+    drawing.slides = hasSlid ? drawing.slides + 1 : 0;
     if (drawing.transform != item.transform ||
         (drawing.artworkId != id && !item.artwork->growthSince(drawing.artworkId)))
         drawing.paints = 0;

@@ -18,8 +18,9 @@
 /// Paints items from bitmaps of their artworks, dropping the bitmaps used longest ago when memory runs short.
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
-/// A drawing made in code is painted afresh while it moves or changes, unless it is translucent; once it stands, it
-/// gets a bitmap, and one that is only added to, as a finger's trail is, has the additions painted into that.
+/// A drawing made in code is painted afresh while it changes, unless it is translucent; once it stands, it gets a
+/// bitmap, and one that is only added to, as a finger's trail is, has the additions painted into that. While it
+/// moves, it is painted afresh too, unless it has a bitmap at the same size and turn, which slides along with it.
 ///
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
@@ -100,8 +101,10 @@ private:
     struct Drawing {
         QTransform transform;
         quint64 artworkId = 0;
-        int paints = 0;            ///< In a row in that place, unchanged or only added to.
-        std::optional<Key> raster; ///< The bitmap that it was last painted from.
+        int paints = 0;            ///< Pictures in a row in that place, unchanged or only added to.
+        int slides = 0;            ///< Pictures in a row in which it moved, unchanged, without turning or scaling.
+        quint64 frame = 0;         ///< When it was last painted.
+        std::optional<Key> raster; ///< The bitmap that it was last painted from, or that is being made to slide.
     };
     /// The shape of the bitmap that an item is painted from, and where in whole pixels that is painted.
     struct Placing {
@@ -133,6 +136,12 @@ private:
     bool canGrow(const DisplayList::Item& item, const Key& key) const;
     /// If it can: the bitmap that it was painted from then, with the additions painted over it.
     Raster* grown(const DisplayList::Item& item, const Drawing& drawing, const Key& key);
+    /// How a drawing that keeps moving is painted: from a bitmap of it at the same size and turn, slid to where it
+    /// stands. Nothing if it has none yet and is to be painted from itself meanwhile.
+    std::optional<Drawn> slide(const DisplayList::Item& item, Drawing& drawing, const Key& key,
+                               const QTransform& shape);
+    /// The item stretched from a stand-in bitmap, or from itself if there is none, to be painted again later.
+    Drawn roughly(const DisplayList::Item& item, const QTransform& shape);
     /// A bitmap of the artwork at some other size, made cheaply if there is none.
     const Raster* standIn(const Artwork& artwork, const QTransform& shape);
     /// From the bitmap's pixels to the screen's, for the item.
@@ -150,6 +159,7 @@ private:
     std::optional<std::chrono::microseconds> _timePerFrame;
     QElapsedTimer _frameTime;
     bool _hasMadeOne = false; ///< In this frame.
+    quint64 _frame = 0;
     QRegion _rough;
 };
 
