@@ -218,6 +218,7 @@ RasterCache::Placing RasterCache::placingOf(const DisplayList::Item& item)
 bool RasterCache::prepare(std::span<const DisplayList::Item> items)
 {
     collect();
+    freeElsewhere();
     if (!_timePerFrame)
         return false;
     bool isWaiting = false;
@@ -298,9 +299,16 @@ void RasterCache::collect()
             continue;
         }
         const int rows = made.image.height();
-        insert(job.key(), new Raster{std::move(made.image), made.area.topLeft(), made.shape, rows, rows});
+        insert(job.key(), new Raster{std::move(made.image), made.area.topLeft(), made.shape, rows, rows, &_freed});
         job = _jobs.erase(job);
     }
+}
+
+void RasterCache::freeElsewhere()
+{
+    if (_freed.empty())
+        return;
+    _workers.start([images = std::exchange(_freed, {})]() mutable { images.clear(); });
 }
 
 void RasterCache::insert(const Key& key, Raster* raster)
@@ -380,7 +388,7 @@ RasterCache::Raster* RasterCache::grown(const DisplayList::Item& item, const Dra
         QImage image(larger.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter(&image).drawImage(kept.topLeft() - larger.topLeft(), raster->image);
-        raster->image = std::move(image);
+        _freed.push_back(std::exchange(raster->image, std::move(image)));
         raster->origin = larger.topLeft();
         raster->rowsMade = raster->rowsPerBand = larger.height();
     }
@@ -424,7 +432,7 @@ RasterCache::Raster* RasterCache::make(const Artwork& artwork, const QTransform&
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const Key key = keyOf(artwork, shape);
-    insert(key, new Raster{std::move(image), area.topLeft(), shape});
+    insert(key, new Raster{std::move(image), area.topLeft(), shape, 0, 0, &_freed});
     Raster* made = _rasters.object(key);
     if (made)
         paintBands(*made, artwork);

@@ -83,8 +83,14 @@ private:
         QPoint origin;
         QTransform shape; ///< From the artwork's units to the bitmap's pixels, less `origin`.
         int rowsMade = 0;
-        int rowsPerBand = 0; ///< None until the first band is made.
+        int rowsPerBand = 0;                  ///< None until the first band is made.
+        std::vector<QImage>* freed = nullptr; ///< Where the image goes when the bitmap is let go.
 
+        ~Raster()
+        {
+            if (freed)
+                freed->push_back(std::move(image));
+        }
         bool isWhole() const { return rowsMade == image.height(); }
     };
 
@@ -120,6 +126,9 @@ private:
     bool hasWholeRaster(quint64 artworkId) const;
     /// Takes in the bitmaps made elsewhere.
     void collect();
+    /// Frees on another thread the images of the bitmaps let go: giving a large one back to the system stops every
+    /// thread of the app for a moment, and costs the thread that does it far longer.
+    void freeElsewhere();
     void insert(const Key& key, Raster* raster);
     /// Makes a whole bitmap the stand-in for its artwork at other sizes.
     void noteWhole(const Key& key);
@@ -147,6 +156,7 @@ private:
     /// From the bitmap's pixels to the screen's, for the item.
     static QTransform stretchOf(const Raster& raster, const DisplayList::Item& item);
 
+    std::vector<QImage> _freed; ///< Declared before the bitmaps, which put their images here to the very last.
     QCache<Key, Raster> _rasters;
     QHash<quint64, Key> _newestOf;     ///< By artwork id.
     QHash<quint64, Drawing> _drawings; ///< By the item's key.
