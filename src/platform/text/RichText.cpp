@@ -35,9 +35,18 @@ int tableDepth(const QTextFrame& frame)
 
 class RichText::Document final : public QTextDocument {
 public:
+    void setUp(const QFont& font, const QTextOption& option)
+    {
+        setUndoRedoEnabled(false);
+        setDocumentMargin(0);
+        setDefaultFont(font);
+        setDefaultTextOption(option);
+    }
+
     /// Takes as much as can be laid out in good time: an endless text is cut, and intricate tables become lines.
     void read(const QString& whole)
     {
+        source = whole;
         QString html = whole.section('<', 0, MOST_TAGS);
         html.replace(html.count(SPAN) > MOST_SPANS ? SPAN : LARGE_SPAN, "ignored");
         if (html.count(TABLE_TAG) <= MOST_TABLE_TAGS) {
@@ -76,6 +85,7 @@ public:
 
     QString keyOf(const QString& source) const { return "picture:" + QString::number(sources.indexOf(source)); }
 
+    QString source; ///< As given.
     QStringList sources;
     QHash<QString, QImage> pictures;
 
@@ -98,7 +108,44 @@ public:
 
     QRectF bounds() const override { return {{}, _window.size()}; }
 
+    /// The copy reads the text again on the thread that paints it: a document lays itself out with the fonts of the
+    /// thread that it belongs to.
+    std::shared_ptr<const Artwork> copyForElsewhere() const override
+    {
+        auto copy = std::make_shared<Look>(*this);
+        copy->_document.reset();
+        copy->_recipe = Recipe{_document->source, _document->defaultFont(), _document->defaultTextOption(),
+                               _document->textWidth(), _document->pictures};
+        return copy;
+    }
+    bool needsFonts() const override { return true; }
+
     void paint(QPainter& painter, Ink) const override
+    {
+        if (_document) {
+            paintDocument(painter, *_document);
+            return;
+        }
+        Document again;
+        again.setUp(_recipe.font, _recipe.option);
+        again.read(_recipe.html);
+        again.disarmPictures();
+        again.pictures = _recipe.pictures;
+        again.setTextWidth(_recipe.width);
+        paintDocument(painter, again);
+    }
+
+private:
+    /// What a copy makes its document from.
+    struct Recipe {
+        QString html;
+        QFont font;
+        QTextOption option;
+        double width = -1;
+        QHash<QString, QImage> pictures;
+    };
+
+    void paintDocument(QPainter& painter, Document& document) const
     {
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = _window;
@@ -106,12 +153,12 @@ public:
         painter.save();
         painter.setClipRect(bounds(), Qt::IntersectClip);
         painter.translate(-_window.topLeft());
-        _document->documentLayout()->draw(&painter, context);
+        document.documentLayout()->draw(&painter, context);
         painter.restore();
     }
 
-private:
-    Ref<Document> _document;
+    Ref<Document> _document; ///< None in a copy, which has its recipe.
+    Recipe _recipe;
     QColor _color;
     QRectF _window;
 };
@@ -128,10 +175,7 @@ RichText::RichText(const QString& html, const TextFormat& format)
                                                        : Qt::AlignRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
-    _document->setUndoRedoEnabled(false);
-    _document->setDocumentMargin(0);
-    _document->setDefaultFont(font);
-    _document->setDefaultTextOption(option);
+    _document->setUp(font, option);
     setHtml(html);
     _size = {textWidth(), textHeight()};
 }
