@@ -38,6 +38,7 @@ struct Step {
     std::vector<Ref<const Artwork>> copies; ///< Of an artwork painted as it is, one for each band.
     const QImage* image = nullptr;          ///< Copied over the clip.
     QImage shown;                           ///< What shows through a mask, or what a mask lets through.
+    const QImage* layer = nullptr;          ///< What shows through, if it is a kept layer.
     QPoint origin;                          ///< Of `shown`, in the screen's pixels.
     std::vector<QPainterPath> outlines;     ///< Of the mask `item`, one for each band.
     std::function<void(QPainter&)> paint;   ///< For what only the painting thread can paint.
@@ -212,7 +213,7 @@ private:
             _caches.layers ? _caches.layers->layerFor(group, content, _caches.viewport) : nullptr;
         if (!kept) {
             const QImage shown = layer(area, [&](QPainter& painter) { Pass(painter, area, _caches).paint(content); });
-            paintThrough(mask, shown, area.topLeft(), area);
+            paintThrough(mask, shown, false, area.topLeft(), area);
             return;
         }
 
@@ -236,28 +237,32 @@ private:
             // What was painted from a rough stand-in is painted again once its bitmap is ready.
             kept->made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
         }
-        paintThrough(mask, kept->image, kept->extent.topLeft(), area & kept->extent);
+        paintThrough(mask, kept->image, true, kept->extent.topLeft(), area & kept->extent);
     }
 
-    /// Paints `shown`, which stands at `origin`, where the mask lets it through.
-    void paintThrough(Items mask, const QImage& shown, QPoint origin, const QRect& area)
+    /// Paints `shown`, which stands at `origin`, where the mask lets it through. A kept layer outlives the steps.
+    void paintThrough(Items mask, const QImage& shown, bool isKept, QPoint origin, const QRect& area)
     {
         if (area.isEmpty())
             return;
         // A mask of one plain shape is filled with what shows through it, in one pass.
         if (auto outline = mask.size() == 1 ? mask[0].artwork->outline() : std::nullopt) {
-            Step step{.kind = Step::Kind::Through, .clip = area, .item = &mask[0], .shown = shown, .origin = origin};
+            // The outline is placed on the screen here, so that what shows through is copied as it is: through
+            // the mask's own turn and scale, it would be sampled at every pixel.
+            Step step{.kind = Step::Kind::Through, .clip = area, .origin = origin};
             if (!_steps) {
-                fillThrough(_painter, step, *outline);
+                step.shown = shown;
+                fillThrough(_painter, step, mask[0].transform.map(*outline));
                 return;
             }
-            // A path learns of itself while it is filled, so each band fills a copy of its own.
-            for (int band = 0; band < _bands; ++band) {
-                QPainterPath own;
-                own.setFillRule(outline->fillRule());
-                own.addPath(*outline);
-                step.outlines.push_back(std::move(own));
-            }
+            // A kept layer may be painted further in this picture, which must not copy it for the steps' sake.
+            if (isKept)
+                step.layer = &shown;
+            else
+                step.shown = shown;
+            // A path learns of itself while it is filled, so each band fills one of its own.
+            for (int band = 0; band < _bands; ++band)
+                step.outlines.push_back(mask[0].transform.map(*outline));
             _steps->push_back(std::move(step));
             return;
         }
@@ -282,16 +287,14 @@ private:
     }
 
 public:
-    /// Fills the outline of the step's mask with what shows through it.
+    /// Fills the outline of the step's mask, placed on the screen, with what shows through it.
     static void fillThrough(QPainter& painter, const Step& step, const QPainterPath& outline)
     {
-        const QTransform& place = step.item->transform;
-        QBrush brush(step.shown);
-        brush.setTransform(QTransform::fromTranslate(step.origin.x(), step.origin.y()) * place.inverted());
+        QBrush brush(step.layer ? *step.layer : step.shown);
+        brush.setTransform(QTransform::fromTranslate(step.origin.x(), step.origin.y()));
         painter.save();
         painter.setClipRect(step.clip, Qt::IntersectClip);
         painter.setOpacity(1);
-        painter.setWorldTransform(place * painter.worldTransform());
         painter.fillPath(outline, brush);
         painter.restore();
     }
