@@ -54,21 +54,21 @@ RasterCache::RasterCache()
     // them, so text has two threads, and they end, letting their fonts go, once idle for a few seconds.
     constexpr int TEXT_THREADS = 2;
     constexpr int TEXT_THREAD_IDLE_MS = 3000;
-    _workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-    _textWorkers.setMaxThreadCount(TEXT_THREADS);
-    _textWorkers.setExpiryTimeout(TEXT_THREAD_IDLE_MS);
+    _art.pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    _text.pool.setMaxThreadCount(TEXT_THREADS);
+    _text.pool.setExpiryTimeout(TEXT_THREAD_IDLE_MS);
 }
 
 RasterCache::~RasterCache()
 {
-    _workers.waitForDone();
-    _textWorkers.waitForDone();
+    _art.pool.waitForDone();
+    _text.pool.waitForDone();
 }
 
 void RasterCache::fitTo(QSize screen)
 {
-    _workers.waitForDone();
-    _textWorkers.waitForDone();
+    _art.pool.waitForDone();
+    _text.pool.waitForDone();
     _jobs.clear();
     const qint64 pixels = std::max(qint64{screen.width()} * screen.height(), qint64{1280} * 720);
     _maxPixels = LARGEST_IN_SCREENS * pixels;
@@ -258,8 +258,38 @@ bool RasterCache::startJob(const Artwork& artwork, const QTransform& shape)
     job->shape = shape;
     job->area = area;
     _jobs.insert(keyOf(artwork, shape), job);
-    QThreadPool& workers = job->artwork->needsFonts() ? _textWorkers : _workers;
-    workers.start([job = job.get()] {
+    Queue& queue = job->artwork->needsFonts() ? _text : _art;
+    bool isIdle = false;
+    {
+        const std::lock_guard lock(queue.mutex);
+        queue.waiting.push_back(job);
+        isIdle = queue.runners == 0;
+        queue.runners += isIdle ? 1 : 0;
+    }
+    if (isIdle)
+        queue.pool.start([&queue] { runJobs(queue); });
+    return true;
+}
+
+void RasterCache::runJobs(Queue& queue)
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        bool callsAnother = false;
+        {
+            const std::lock_guard lock(queue.mutex);
+            if (queue.waiting.empty()) {
+                --queue.runners;
+                return;
+            }
+            job = std::move(queue.waiting.front());
+            queue.waiting.pop_front();
+            callsAnother = !queue.waiting.empty() && queue.runners < queue.pool.maxThreadCount();
+            queue.runners += callsAnother ? 1 : 0;
+        }
+        if (callsAnother)
+            queue.pool.start([&queue] { runJobs(queue); });
+
         QImage image(job->area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -270,8 +300,7 @@ bool RasterCache::startJob(const Artwork& artwork, const QTransform& shape)
         }
         job->image = std::move(image);
         job->isDone.store(true, std::memory_order_release);
-    });
-    return true;
+    }
 }
 
 bool RasterCache::hasWholeRaster(quint64 artworkId) const
@@ -286,8 +315,8 @@ void RasterCache::waitForWork(std::chrono::milliseconds time)
         return;
     QElapsedTimer waiting;
     waiting.start();
-    _workers.waitForDone(static_cast<int>(time.count()));
-    _textWorkers.waitForDone(static_cast<int>(std::max<qint64>(0, time.count() - waiting.elapsed())));
+    _art.pool.waitForDone(static_cast<int>(time.count()));
+    _text.pool.waitForDone(static_cast<int>(std::max<qint64>(0, time.count() - waiting.elapsed())));
 }
 
 void RasterCache::collect()
@@ -308,7 +337,7 @@ void RasterCache::freeElsewhere()
 {
     if (_freed.empty())
         return;
-    _workers.start([images = std::exchange(_freed, {})]() mutable { images.clear(); });
+    _art.pool.start([images = std::exchange(_freed, {})]() mutable { images.clear(); });
 }
 
 void RasterCache::insert(const Key& key, Raster* raster)

@@ -11,7 +11,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -102,6 +104,14 @@ private:
         QImage image;
         std::atomic<bool> isDone = false;
     };
+    /// Jobs waiting for a thread of `pool`. Waking a thread costs the thread that wakes it, so the painting thread
+    /// wakes one, and each that takes a job wakes another while jobs are left.
+    struct Queue {
+        std::mutex mutex;
+        std::deque<std::shared_ptr<Job>> waiting;
+        int runners = 0; ///< Threads taking jobs from it.
+        QThreadPool pool;
+    };
 
     /// What is known of a drawing from the pictures before.
     struct Drawing {
@@ -122,6 +132,8 @@ private:
     static Key keyOf(const Artwork& artwork, const QTransform& shape);
     /// Starts making the bitmap on another thread, if the artwork can be copied for that.
     bool startJob(const Artwork& artwork, const QTransform& shape);
+    /// Makes the queue's jobs, one after the other, and calls in another thread while some wait.
+    static void runJobs(Queue& queue);
     /// Whether a whole bitmap of the artwork is kept at some size.
     bool hasWholeRaster(quint64 artworkId) const;
     /// Takes in the bitmaps made elsewhere.
@@ -163,8 +175,8 @@ private:
     qint64 _maxPixels = 0;
 
     QHash<Key, std::shared_ptr<Job>> _jobs;
-    QThreadPool _workers;
-    QThreadPool _textWorkers; ///< Fewer, for the fonts that each thread holds.
+    Queue _art;
+    Queue _text; ///< With fewer threads, for the fonts that each holds.
 
     std::optional<std::chrono::microseconds> _timePerFrame;
     QElapsedTimer _frameTime;
