@@ -375,8 +375,16 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
         size_t end = first;
         while (end < steps.size() && steps[end].kind != Step::Kind::Here)
             ++end;
-        for (int band = 1; band < bands; ++band)
-            helpers.start([&paintBand, band, first, end] { paintBand(band, first, end); });
+        // Waking a thread costs the thread that wakes it, so this one wakes one helper, and each helper wakes two.
+        std::function<void(int)> helpWith = [&](int band) {
+            for (const int next : {2 * band, 2 * band + 1}) {
+                if (next < bands)
+                    helpers.start([&helpWith, next] { helpWith(next); });
+            }
+            paintBand(band, first, end);
+        };
+        if (bands > 1)
+            helpers.start([&helpWith] { helpWith(1); });
         paintBand(0, first, end);
         helpers.waitForDone();
         first = end;
