@@ -25,14 +25,17 @@ MaskedLayers::Layer* MaskedLayers::layerFor(const DisplayList::Item& group, std:
     for (const auto& [key, other] : _layers)
         pixels += key == group.key ? 0 : qint64{other.extent.width()} * other.extent.height();
     if (extent.isEmpty() || pixels > SCREENS_KEPT * viewport.width() * viewport.height()) {
-        _layers.erase(group.key);
+        if (const auto gone = _layers.find(group.key); gone != _layers.end()) {
+            _letGo.push_back(std::move(gone->second.image));
+            _layers.erase(gone);
+        }
         return nullptr;
     }
 
     Layer& layer = _layers[group.key];
     std::vector<DisplayList::Item> now(content.begin(), content.end());
     if (layer.extent != extent) {
-        layer.image = QImage(extent.size(), QImage::Format_ARGB32_Premultiplied);
+        _letGo.push_back(std::exchange(layer.image, QImage(extent.size(), QImage::Format_ARGB32_Premultiplied)));
         layer.extent = extent;
         layer.made = {};
     } else {
@@ -55,5 +58,17 @@ void MaskedLayers::keepOnly(const DisplayList& list)
         if (!item.artwork)
             groups.insert(item.key);
     }
-    std::erase_if(_layers, [&groups](const auto& entry) { return !groups.contains(entry.first); });
+    std::erase_if(_layers, [this, &groups](auto& entry) {
+        if (groups.contains(entry.first))
+            return false;
+        _letGo.push_back(std::move(entry.second.image));
+        return true;
+    });
+}
+
+void MaskedLayers::clear()
+{
+    for (auto& [key, layer] : _layers)
+        _letGo.push_back(std::move(layer.image));
+    _layers.clear();
 }

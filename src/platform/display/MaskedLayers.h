@@ -7,6 +7,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// Keeps what shows through each mask as a bitmap, and repaints only what changes in it, so that a mask that moves
@@ -25,8 +26,11 @@ public:
     Layer* layerFor(const DisplayList::Item& group, std::span<const DisplayList::Item> content, const QRect& viewport);
     /// Forgets the layers of the groups that the list no longer has.
     void keepOnly(const DisplayList& list);
-    void clear() { _layers.clear(); }
+    void clear();
+    /// The images of the layers forgotten or made anew since last asked, for the caller to free.
+    std::vector<QImage> takeLetGo() { return std::exchange(_letGo, {}); }
 
 private:
     std::unordered_map<quint64, Layer> _layers; ///< By the group's key.
+    std::vector<QImage> _letGo;
 };

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -331,6 +333,11 @@ void RasterCache::collect()
         insert(job.key(), new Raster{std::move(made.image), made.area.topLeft(), made.shape, rows, rows, &_freed});
         job = _jobs.erase(job);
     }
+}
+
+void RasterCache::letGo(std::vector<QImage> images)
+{
+    std::ranges::move(images, std::back_inserter(_freed));
 }
 
 void RasterCache::freeElsewhere()

@@ -68,6 +68,8 @@ public:
     bool prepare(std::span<const DisplayList::Item> items);
     /// Waits at most `time` for the bitmaps being made elsewhere.
     void waitForWork(std::chrono::milliseconds time);
+    /// Has these images freed on another thread, with the bitmaps that the cache lets go, at the next prepare().
+    void letGo(std::vector<QImage> images);
 
 private:
     struct Key {

@@ -417,6 +417,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
     const DisplayList before = std::exchange(_list, DisplayList(root, {}, viewport));
     addChanges(damage, before.items, _list.items, Clock::get().elapsed());
     _layers.keepOnly(_list);
+    _cache.letGo(_layers.takeLetGo());
     noteStillItems(damage.region());
 
     // New art is best shown whole a little later than first rough and then again sharp, which costs two pictures.
