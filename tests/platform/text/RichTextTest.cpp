@@ -1,9 +1,7 @@
 #include "platform/text/RichText.h"
 #include "platform/display/DisplayList.h"
+#include "support/Elsewhere.h"
 #include "support/Rig.h"
-
-#include <QPainter>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -30,22 +28,7 @@ TEST(RichText, ACopyPaintedOnAnotherThreadLooksTheSame)
     EXPECT_TRUE(copy->needsFonts());
     EXPECT_EQ(copy->bounds(), look->bounds());
 
-    const QRect area = look->bounds().toAlignedRect();
-    const auto paint = [&](const Artwork& artwork) {
-        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-area.topLeft());
-        artwork.paint(painter, Artwork::Ink::Colour);
-        return image;
-    };
-    const QImage here = paint(*look);
-    QImage there;
-    QThread* const painter = QThread::create([&] { there = paint(*copy); });
-    painter->start();
-    painter->wait();
-    delete painter;
+    const auto [here, there] = paintedHereAndElsewhere(*look, *copy);
     // The page is painted, picture and all, and scrolled as the original.
     int pictured = 0;
     for (int y = 0; y < here.height(); ++y)

@@ -1,10 +1,10 @@
 #include "platform/display/DisplayList.h"
 #include "platform/text/Halo.h"
 #include "platform/text/TextField.h"
+#include "support/Elsewhere.h"
 #include "support/Rig.h"
 
 #include <QPainter>
-#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -157,23 +157,7 @@ TEST(TextLook, ACopyPaintedOnAnotherThreadLooksTheSame)
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->bounds(), look->bounds());
 
-        const QRect area = look->bounds().toAlignedRect();
-        const auto paint = [&](const Artwork& artwork) {
-            QImage image(area.size() * 2, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(2, 2);
-            painter.translate(-area.topLeft());
-            artwork.paint(painter, Artwork::Ink::Colour);
-            return image;
-        };
-        const QImage here = paint(*look);
-        QImage there;
-        QThread* const painter = QThread::create([&] { there = paint(*copy); });
-        painter->start();
-        painter->wait();
-        delete painter;
+        const auto [here, there] = paintedHereAndElsewhere(*look, *copy, 2);
         QImage blank(here.size(), here.format());
         blank.fill(Qt::transparent);
         EXPECT_NE(here, blank);
