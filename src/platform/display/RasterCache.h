@@ -21,8 +21,9 @@
 /// An item at rest gets a bitmap that fits the screen pixel for pixel. One in motion would need a new
 /// bitmap for every frame, so it shares an upright one of about its size, which is stretched and turned.
 /// A drawing made in code is painted afresh while it changes, unless it is translucent; once it stands, it gets a
-/// bitmap, and one that is only added to, as a finger's trail is, has the additions painted into that. While it
-/// moves, it is painted afresh too, unless it has a bitmap at the same size and turn, which slides along with it.
+/// bitmap, and one that is only added to, as a finger's trail is, has the additions painted into that. One that
+/// keeps moving without turning or scaling gets a bitmap that slides along with it, and is painted sharp where it
+/// stops.
 ///
 /// Making bitmaps can be given a time limit for each frame, so that a screen full of new art does not hold up a
 /// frame. Once a frame has taken that long, what still lacks its bitmap is stretched from a bitmap of it at another
