@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -337,7 +336,10 @@ void RasterCache::collect()
 
 void RasterCache::letGo(std::vector<QImage> images)
 {
-    std::ranges::move(images, std::back_inserter(_freed));
+    for (QImage& image : images) {
+        if (!image.isNull())
+            _freed.push_back(std::move(image));
+    }
 }
 
 void RasterCache::freeElsewhere()
