@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <span>
 
@@ -21,6 +22,8 @@ constexpr auto SMOOTH = QPainter::Antialiasing | QPainter::SmoothPixmapTransform
 constexpr qint64 BAND_WORTHY_PIXELS = 1920 * 1080 / 6;
 constexpr int FEWEST_BAND_ROWS = 64;
 constexpr int MOST_BANDS = 8;
+constexpr int PIECES_PER_BAND = 4;
+constexpr int FEWEST_PIECE_ROWS = 16;
 
 /// The whole pixels that a rectangle covers for certain, wherever snapping puts it.
 QRect innerPixels(const QRectF& rect)
@@ -46,7 +49,7 @@ struct Step {
 using Steps = std::vector<Step>;
 
 void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegion& region, const Steps& steps,
-                  int bands, QThreadPool& helpers);
+                  int bands, Team& helpers);
 
 /// Paints one rectangle of a display list, or notes the steps to paint it with.
 class Pass {
@@ -56,7 +59,7 @@ public:
         RasterCache* rasters = nullptr;
         MaskedLayers* layers = nullptr;
         QRect viewport;
-        QThreadPool* helpers = nullptr; ///< For painting in bands.
+        Team* helpers = nullptr; ///< For painting in bands.
     };
 
     Pass(QPainter& painter, const QRect& area, const Caches& caches, Steps* steps = nullptr, int bands = 0)
@@ -320,19 +323,25 @@ private:
 
 /// Paints the steps in bands of rows, on this thread and the helpers at once, but what only this thread can paint
 /// alone, at its turn. `target` is what `painter` paints on; its corner stands at `origin` of the screen's pixels.
+/// Each of the `bands` threads paints with its own copies of the steps' artworks.
 void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegion& region, const Steps& steps,
-                  int bands, QThreadPool& helpers)
+                  int bands, Team& helpers)
 {
     const QRect bounds = region.boundingRect();
     uchar* const bits = target.bits();
-    const auto paintBand = [&](int band, size_t first, size_t end) {
-        const int top = bounds.top() + bounds.height() * band / bands;
-        const int bottom = bounds.top() + bounds.height() * (band + 1) / bands;
-        QImage rows(bits + static_cast<qsizetype>(top - origin.y()) * target.bytesPerLine(), target.width(),
-                    bottom - top, target.bytesPerLine(), target.format());
+    // The rows are cut into more pieces than there are threads, and each thread paints the next piece that is
+    // left until none is: a helper that wakes late, or rows that hold more to paint, then hold up no other.
+    const int pieces = std::max(1, std::min(bounds.height() / FEWEST_PIECE_ROWS, bands * PIECES_PER_BAND));
+    std::atomic<int> nextPiece = 0;
+    const auto paintPiece = [&](int piece, int band, size_t first, size_t end) {
+        const int top = bounds.top() + bounds.height() * piece / pieces;
+        const int bottom = bounds.top() + bounds.height() * (piece + 1) / pieces;
+        // Each piece is painted through an image of its own over all the pixels, placed as the target is: were
+        // its rows placed at their own top, what stands at half a pixel could be rounded the other way there.
+        QImage rows(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
         QPainter onRows(&rows);
         const QRect rowsArea(bounds.left(), top, bounds.width(), bottom - top);
-        onRows.translate(-origin.x(), -top);
+        onRows.translate(-origin.x(), -origin.y());
         onRows.setClipRegion(region & rowsArea);
         onRows.setRenderHints(SMOOTH);
         for (size_t i = first; i < end; ++i) {
@@ -375,28 +384,18 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
         size_t end = first;
         while (end < steps.size() && steps[end].kind != Step::Kind::Here)
             ++end;
-        // Waking a thread costs the thread that wakes it, so this one wakes one helper, and each helper wakes two.
-        std::function<void(int)> helpWith = [&](int band) {
-            for (const int next : {2 * band, 2 * band + 1}) {
-                if (next < bands)
-                    helpers.start([&helpWith, next] { helpWith(next); });
-            }
-            paintBand(band, first, end);
-        };
-        if (bands > 1)
-            helpers.start([&helpWith] { helpWith(1); });
-        paintBand(0, first, end);
-        helpers.waitForDone();
+        nextPiece = 0;
+        helpers.run(bands, [&](int band) {
+            for (int piece = nextPiece++; piece < pieces; piece = nextPiece++)
+                paintPiece(piece, band, first, end);
+        });
         first = end;
     }
 }
 
 } // namespace
 
-Renderer::Renderer()
-{
-    _bandHelpers.setMaxThreadCount(std::max(1, std::min(QThread::idealThreadCount(), MOST_BANDS) - 1));
-}
+Renderer::Renderer() : _bandHelpers(std::max(1, std::min(QThread::idealThreadCount(), MOST_BANDS) - 1)) {}
 
 QRegion Renderer::update(const Node& root, QSize screen)
 {
@@ -453,7 +452,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
         qint64 pixels = 0;
         for (const QRect& area : region)
             pixels += qint64{area.width()} * area.height();
-        const int bands = std::min(bounds.height() / FEWEST_BAND_ROWS, _bandHelpers.maxThreadCount() + 1);
+        const int bands = std::min(bounds.height() / FEWEST_BAND_ROWS, _bandHelpers.size());
         if (bands > 1 && pixels >= BAND_WORTHY_PIXELS) {
             Steps steps;
             if (isOnePass) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Team.h"
 #include "platform/display/MaskedLayers.h"
 #include "platform/display/RasterCache.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
-#include <QThreadPool>
 
 #include <optional>
 #include <vector>
@@ -63,7 +63,7 @@ private:
     QElapsedTimer _waitingSince;
     QRegion _heldBack;
     std::optional<Underlay> _underlay;
-    QThreadPool _bandHelpers;
+    Team _bandHelpers;
     QImage _spareImage;      ///< Of an underlay that has been let go.
     size_t _stillBefore = 0; ///< The number of still items at the bottom in the last update() that repainted much.
 };
