@@ -274,6 +274,8 @@ TEST(Renderer, PaintsInBandsOnSeveralThreadsWhatItPaintsInOnePiece)
     // A large area is painted in bands of rows at once, a small one in one piece.
     Rig rig;
     addBox(rig.stage(), "ground", {0, 0, 1280, 720}, QColor(250, 240, 220));
+    // What stands still beneath is soon kept as a bitmap of the screen, which is painted in bands as well.
+    addBox(rig.stage(), "path", {0, 560, 1280, 120}, QColor(200, 230, 200));
     std::vector<Ref<Node>> clips;
     for (int i = 0; i < 6; ++i) {
         clips.push_back(sampleClip("", R"(<circle r="90" fill="#FF9F1C"/><text size="40">山水</text>)"));

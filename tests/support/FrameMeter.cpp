@@ -98,12 +98,15 @@ void frameMeter::report(std::ostream& out)
          SIZE.width(), SIZE.height(), copy.wall, copy.cpu, copyAtStart.cpu, copyAtEnd.cpu);
     line("%-24s %7s %8s %8s %8s %8s %10s\n", "screen", "frames", "wall", "copies", "CPU", "copies", "median CPU");
     int over = 0;
+    int overInCpu = 0;
     for (const auto& [screen, frames] : framesByScreen) {
         const Time slow = percentile(frames, 0.99);
-        const bool isOver = slow.cpu > 8 * copy.cpu;
+        const bool isOver = slow.wall > 8 * copy.wall;
         over += isOver ? 1 : 0;
+        overInCpu += slow.cpu > 8 * copy.cpu ? 1 : 0;
         line("%-24s %7zu %8.2f %8.1f %8.2f %8.1f %10.2f %s\n", qUtf8Printable(screen), frames.size(), slow.wall,
              slow.wall / copy.wall, slow.cpu, slow.cpu / copy.cpu, percentile(frames, 0.5).cpu, isOver ? "over" : "");
     }
-    line("%d of %zu screens over the limit in CPU time.\n", over, framesByScreen.size());
+    line("%d of %zu screens over the limit on the wall clock, %d in the CPU time of the painting thread.\n", over,
+         framesByScreen.size(), overInCpu);
 }

@@ -25,6 +25,14 @@ constexpr int MOST_BANDS = 8;
 constexpr int PIECES_PER_BAND = 4;
 constexpr int FEWEST_PIECE_ROWS = 16;
 
+bool isBandWorthy(const QRegion& region)
+{
+    qint64 pixels = 0;
+    for (const QRect& area : region)
+        pixels += qint64{area.width()} * area.height();
+    return pixels >= BAND_WORTHY_PIXELS;
+}
+
 /// The whole pixels that a rectangle covers for certain, wherever snapping puts it.
 QRect innerPixels(const QRectF& rect)
 {
@@ -78,11 +86,21 @@ public:
             if (!missing.isEmpty()) {
                 QPainter painter(under);
                 painter.setClipRegion(missing);
-                Pass pass(painter, missing.boundingRect(), _caches);
+                const QRect bounds = missing.boundingRect();
                 const Items still = items.first(held);
-                if (!pass.covers(still[pass.lowestVisible(still)]))
-                    painter.fillRect(missing.boundingRect(), Qt::black);
+                // In a picture painted in bands, a large part of it is painted in bands too.
+                const bool isInBands = _steps && _caches.helpers && isBandWorthy(missing);
+                Steps steps;
+                Pass pass(painter, bounds, _caches, isInBands ? &steps : nullptr, _bands);
+                if (!pass.covers(still[pass.lowestVisible(still)])) {
+                    if (isInBands)
+                        steps.push_back({.kind = Step::Kind::Black, .clip = bounds});
+                    else
+                        painter.fillRect(bounds, Qt::black);
+                }
                 pass.paint(still);
+                if (isInBands)
+                    paintInBands(painter, *under, {}, missing, steps, _bands, *_caches.helpers);
                 // What was painted from a rough stand-in is painted again once its bitmap is ready.
                 *made += missing - (_caches.rasters ? _caches.rasters->roughAreas() : QRegion());
             }
@@ -226,7 +244,7 @@ private:
             painter.translate(-kept->extent.topLeft());
             painter.setClipRegion(missing);
             const QRect bounds = missing.boundingRect();
-            if (_steps && _caches.helpers && qint64{bounds.width()} * bounds.height() >= BAND_WORTHY_PIXELS) {
+            if (_steps && _caches.helpers && isBandWorthy(bounds)) {
                 // In a picture painted in bands, a large part of a layer is painted in bands too, cleared first
                 // by each band: the memory of a new layer is first touched there, which costs more than the
                 // painting.
@@ -449,11 +467,8 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     if (QImage* target = bandTarget(painter)) {
         // A large area is painted in bands on several threads, from steps decided here, all at once.
         const QRect bounds = region.boundingRect();
-        qint64 pixels = 0;
-        for (const QRect& area : region)
-            pixels += qint64{area.width()} * area.height();
         const int bands = std::min(bounds.height() / FEWEST_BAND_ROWS, _bandHelpers.size());
-        if (bands > 1 && pixels >= BAND_WORTHY_PIXELS) {
+        if (bands > 1 && isBandWorthy(region)) {
             Steps steps;
             if (isOnePass) {
                 Pass(painter, bounds, caches, &steps, bands).paintScreen(_list.items, under, made, held);
