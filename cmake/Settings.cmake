@@ -8,7 +8,9 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
-add_link_options(-Wl,--as-needed)
+# Every symbol is bound at load: a first call bound lazily costs more than the binding, and the table of
+# bound addresses can then be made read-only.
+add_link_options(-Wl,--as-needed -Wl,-z,now)
 
 if(DROV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
