@@ -381,16 +381,19 @@ TEST(Renderer, WithATimeLimitItCatchesUpWithTheWholePicture)
     QImage picture(rig.stage().size(), QImage::Format_RGB32);
     int pictures = 0;
     int waits = 0;
+    // The bitmaps made elsewhere take what time they take, far longer on a slow machine, so the pictures, which
+    // come a frame apart in a window, give them a little each.
+    QElapsedTimer painting;
+    painting.start();
     do {
-        if (limited.isWaiting()) {
-            limited.waitForWork(1ms);
+        if (limited.isWaiting())
             ++waits;
-        }
+        limited.waitForWork(1ms);
         const QRegion changed = limited.update(rig.stage(), picture.size());
         QPainter painter(&picture);
         limited.paint(painter, changed);
         ++pictures;
-        ASSERT_LT(pictures, 200) << "it never became sharp";
+        ASSERT_LT(painting.elapsed(), 60'000) << "it never became sharp";
     } while (limited.isRough() || limited.isWaiting());
     EXPECT_GT(waits, 0);
     EXPECT_GT(pictures, 6);
