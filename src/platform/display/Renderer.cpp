@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
@@ -532,8 +533,9 @@ void Renderer::noteStillItems(const QRegion& damage)
 
 QImage* Renderer::bandTarget(QPainter& painter)
 {
-    // Only an image that the painter paints on as it is can be shared out in rows.
-    QPaintDevice* const device = painter.device();
+    // Only an image that the painter paints on as it is can be shared out in rows. A window's painter paints on the
+    // image of its backing store, which only its engine names.
+    QPaintDevice* const device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity() ||
         !painter.worldTransform().isIdentity())
         return nullptr;
