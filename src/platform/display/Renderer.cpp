@@ -357,8 +357,8 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
         const int bottom = bounds.top() + bounds.height() * (piece + 1) / pieces;
         // Each piece is painted through an image of its own over all the pixels, placed as the target is: were
         // its rows placed at their own top, what stands at half a pixel could be rounded the other way there.
-        QImage rows(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
-        QPainter onRows(&rows);
+        QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+        QPainter onRows(&view);
         const QRect rowsArea(bounds.left(), top, bounds.width(), bottom - top);
         onRows.translate(-origin.x(), -origin.y());
         onRows.setClipRegion(region & rowsArea);
