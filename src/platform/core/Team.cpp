@@ -1,6 +1,7 @@
 #include "platform/core/Team.h"
 
 #include <algorithm>
+#include <utility>
 
 Team::Team(int helpers)
 {
