@@ -369,7 +369,9 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
             if (!reach.intersects(rowsArea))
                 continue;
             onRows.save();
-            onRows.setClipRect(step.clip, Qt::IntersectClip);
+            // Narrowing a clip of many rectangles costs, and most steps reach across the whole piece.
+            if (!step.clip.contains(rowsArea))
+                onRows.setClipRect(step.clip, Qt::IntersectClip);
             if (step.kind == Step::Kind::Black) {
                 onRows.fillRect(step.clip, Qt::black);
             } else if (step.kind == Step::Kind::Clear) {
