@@ -21,7 +21,7 @@ public:
     int size() const { return static_cast<int>(_helpers.size()) + 1; }
 
     /// Calls `work` on the calling thread with 0, and on `members` - 1 helpers at once with 1 and up, and returns
-    /// when all have returned. One run at a time.
+    /// when all have returned. One run at a time; `work` must not throw, since the helpers may still be using it.
     void run(int members, const std::function<void(int member)>& work);
 
 private:
