@@ -32,6 +32,9 @@ public:
     virtual bool needsFonts() const { return false; }
     /// A rectangle that it covers completely, so that nothing below needs painting.
     virtual QRectF opaqueArea() const { return {}; }
+    /// Whether it paints only filled outlines, placed in fractions of a pixel, and so the same wherever the picture
+    /// that it is painted on begins.
+    virtual bool isOnlyOutlines() const { return false; }
     /// Whether its shape is just its bounds, which makes it a cheap mask.
     virtual bool isRectangle() const { return false; }
     /// Its shape, if it is one filled path and nothing more: as a mask it can then be filled with what shows through.

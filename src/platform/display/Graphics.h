@@ -51,6 +51,7 @@ public:
     /// A deep copy of the drawing as it is now.
     std::shared_ptr<const Artwork> copyForElsewhere() const override;
     QRectF opaqueArea() const override;
+    bool isOnlyOutlines() const override { return true; }
     bool isRectangle() const override { return _shapes.size() == 1 && _shapes.front().isRectangle; }
     std::optional<QPainterPath> outline() const override;
     std::optional<QRectF> growthSince(quint64 earlier) const override;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace {
@@ -355,39 +356,60 @@ void paintInBands(QPainter& painter, QImage& target, QPoint origin, const QRegio
     const auto paintPiece = [&](int piece, int band, size_t first, size_t end) {
         const int top = bounds.top() + bounds.height() * piece / pieces;
         const int bottom = bounds.top() + bounds.height() * (piece + 1) / pieces;
+        const QRect rowsArea(bounds.left(), top, bounds.width(), bottom - top);
         // Each piece is painted through an image of its own over all the pixels, placed as the target is: were
         // its rows placed at their own top, what stands at half a pixel could be rounded the other way there.
         QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
-        QPainter onRows(&view);
-        const QRect rowsArea(bounds.left(), top, bounds.width(), bottom - top);
-        onRows.translate(-origin.x(), -origin.y());
-        onRows.setClipRegion(region & rowsArea);
-        onRows.setRenderHints(SMOOTH);
+        QPainter onView(&view);
+        onView.translate(-origin.x(), -origin.y());
+        onView.setClipRegion(region & rowsArea);
+        onView.setRenderHints(SMOOTH);
+        // But Qt lays out an outline that it fills over all of the image that it paints on, whatever the clip. So
+        // outlines are filled through an image of these rows alone; placed in fractions of a pixel, they come out
+        // the same there.
+        QImage rows(bits + qsizetype{top - origin.y()} * target.bytesPerLine(), target.width(), bottom - top,
+                    target.bytesPerLine(), target.format());
+        std::optional<QPainter> onRows;
+        const auto painterFor = [&](const Step& step) -> QPainter& {
+            const bool isOutlines =
+                step.kind == Step::Kind::Through ||
+                (step.kind == Step::Kind::Item && step.drawn.image.isNull() && step.item->artwork->isOnlyOutlines());
+            if (!isOutlines)
+                return onView;
+            if (!onRows) {
+                onRows.emplace(&rows);
+                onRows->translate(-origin.x(), -top);
+                onRows->setClipRegion(region & rowsArea);
+                onRows->setRenderHints(SMOOTH);
+            }
+            return *onRows;
+        };
         for (size_t i = first; i < end; ++i) {
             const Step& step = steps[i];
             const QRect reach = step.item && step.kind == Step::Kind::Item ? step.clip & step.item->area : step.clip;
             if (!reach.intersects(rowsArea))
                 continue;
-            onRows.save();
+            QPainter& painter = painterFor(step);
+            painter.save();
             // Narrowing a clip of many rectangles costs, and most steps reach across the whole piece.
             if (!step.clip.contains(rowsArea))
-                onRows.setClipRect(step.clip, Qt::IntersectClip);
+                painter.setClipRect(step.clip, Qt::IntersectClip);
             if (step.kind == Step::Kind::Black) {
-                onRows.fillRect(step.clip, Qt::black);
+                painter.fillRect(step.clip, Qt::black);
             } else if (step.kind == Step::Kind::Clear) {
-                Pass::clear(onRows, step.clip);
+                Pass::clear(painter, step.clip);
             } else if (step.kind == Step::Kind::Copy) {
-                Pass::copy(onRows, *step.image, step.clip);
+                Pass::copy(painter, *step.image, step.clip);
             } else if (step.kind == Step::Kind::Through) {
-                Pass::fillThrough(onRows, step, step.outlines[band]);
+                Pass::fillThrough(painter, step, step.outlines[band]);
             } else if (step.kind == Step::Kind::Image) {
-                onRows.setOpacity(1);
-                onRows.drawImage(step.clip.topLeft(), step.shown);
+                painter.setOpacity(1);
+                painter.drawImage(step.clip.topLeft(), step.shown);
             } else {
-                RasterCache::paint(onRows, *step.item, step.drawn,
+                RasterCache::paint(painter, *step.item, step.drawn,
                                    step.copies.empty() ? *step.item->artwork : *step.copies[band]);
             }
-            onRows.restore();
+            painter.restore();
         }
     };
 
