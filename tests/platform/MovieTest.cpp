@@ -3,6 +3,8 @@
 #include "support/ArtSamples.h"
 #include "support/Rig.h"
 
+#include <QPainter>
+
 using testing::ElementsAre;
 
 namespace {
@@ -116,6 +118,37 @@ TEST(Movie, PlaysWhateverDamageItAccepts)
     }
     EXPECT_GT(accepted, 0);
     EXPECT_LT(accepted, 600);
+}
+
+TEST(SvgDrawing, ParsedAheadOnAnotherThreadIsTheSameAsParsedHere)
+{
+    const Rig rig;
+    std::vector<Ref<const SvgDrawing>> ahead;
+    std::vector<Ref<const SvgDrawing>> here;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray svg = QString(R"(<svg><circle cx="%1" cy="20" r="15" fill="#FF9F1C"/>
+            <rect x="5" y="%1" width="30" height="8" fill="#2EC4B6"/></svg>)")
+                                   .arg(i)
+                                   .toUtf8();
+        ahead.push_back(std::make_shared<SvgDrawing>(svg));
+        here.push_back(std::make_shared<SvgDrawing>(svg));
+    }
+    const auto painted = [](const Artwork& drawing) {
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.paint(painter, Artwork::Ink::Colour);
+        return image;
+    };
+    // While the helper goes from the first, this thread asks from the last: some it finds parsed, and the rest it
+    // parses itself or waits for.
+    SvgDrawing::parseAhead(ahead);
+    for (int i = 39; i >= 0; --i) {
+        EXPECT_EQ(ahead[i]->bounds(), here[i]->bounds());
+        const auto copy = ahead[i]->copyForElsewhere();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(painted(*copy), painted(*here[i])) << "drawing " << i;
+    }
 }
 
 TEST(SvgDrawing, LeavesOutShapesThatWouldTakeForEverToPaint)

@@ -1,9 +1,12 @@
 #include "platform/display/SvgDrawing.h"
 
+#include "platform/core/PerRun.h"
+
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -138,24 +141,48 @@ SvgDrawing::SvgDrawing(QByteArray svg) : _source(std::move(svg))
     _id = CONTENT_ID | qHash(_source);
 }
 
-const Graphics& SvgDrawing::shapes() const
+SvgDrawing::SvgDrawing(const SvgDrawing& parsed, Graphics shapes) : _shapes(std::move(shapes))
 {
-    if (!_source.isEmpty()) {
+    _id = parsed._id;
+    std::call_once(_parsing, [] {});
+    _isParsed = true;
+}
+
+void SvgDrawing::parse() const
+{
+    std::call_once(_parsing, [this] {
         QSvgRenderer renderer(std::exchange(_source, {}));
         const QRectF canvas(0, 0, CANVAS, CANVAS);
         renderer.setViewBox(canvas);
         Recorder recorder(_shapes);
         QPainter painter(&recorder);
         renderer.render(&painter, canvas);
-    }
-    return _shapes;
+        _isParsed.store(true, std::memory_order_release);
+    });
+}
+
+void SvgDrawing::parseAhead(std::vector<Ref<const SvgDrawing>> drawings)
+{
+    // The drawings of a movie are parsed in turn on one helper, while the painting thread parses what it needs
+    // first; a helper for each would hold up the start, whose first picture needs only a few of its drawings.
+    struct Parsers {
+        Parsers() { pool.setMaxThreadCount(2); }
+        ~Parsers()
+        {
+            pool.clear();
+            pool.waitForDone();
+        }
+        QThreadPool pool;
+    };
+    perRun<Parsers>().pool.start([drawings = std::move(drawings)] {
+        for (const Ref<const SvgDrawing>& drawing : drawings)
+            drawing->parse();
+    });
 }
 
 std::shared_ptr<const Artwork> SvgDrawing::copyForElsewhere() const
 {
-    if (!_source.isEmpty())
+    if (!_isParsed.load(std::memory_order_acquire))
         return nullptr;
-    auto copy = std::make_shared<SvgDrawing>(*this);
-    copy->_shapes = _shapes.deepCopy();
-    return copy;
+    return std::shared_ptr<const Artwork>(new SvgDrawing(*this, _shapes.deepCopy()));
 }

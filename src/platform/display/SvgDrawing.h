@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/display/Graphics.h"
 
 #include <QByteArray>
 
-/// An SVG document as an artwork, one user unit to one unit. It is parsed when first needed.
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+/// An SVG document as an artwork, one user unit to one unit. It is parsed when first needed, or ahead of that on
+/// another thread.
 class SvgDrawing final : public Artwork {
 public:
     /// Whether `svg` is well formed, of bounded size and depth, and holds only shapes and gradients:
@@ -13,6 +19,11 @@ public:
 
     /// `svg` must have passed isSafe().
     explicit SvgDrawing(QByteArray svg);
+
+    /// Has these parsed on helper threads, so that the first picture that shows them need not.
+    static void parseAhead(std::vector<Ref<const SvgDrawing>> drawings);
+    /// Parses it now unless it has been, on any thread; meanwhile another thread that needs it waits.
+    void parse() const;
 
     QRectF bounds() const override { return shapes().bounds(); }
     bool contains(QPointF point) const override { return shapes().contains(point); }
@@ -25,8 +36,17 @@ public:
     std::optional<QPainterPath> outline() const override { return shapes().outline(); }
 
 private:
-    const Graphics& shapes() const;
+    /// A copy of a parsed drawing, with shapes of its own.
+    SvgDrawing(const SvgDrawing& parsed, Graphics shapes);
 
+    const Graphics& shapes() const
+    {
+        parse();
+        return _shapes;
+    }
+
+    mutable std::once_flag _parsing;
+    mutable std::atomic<bool> _isParsed = false;
     mutable QByteArray _source; ///< Emptied once parsed.
     mutable Graphics _shapes;
 };

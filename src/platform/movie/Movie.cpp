@@ -49,8 +49,10 @@ Task Movie::load(const QString& path, const Callback<Ref<Clip>>& done)
 
 Movie::Movie(MovieData data) : _data(std::move(data))
 {
+    std::vector<Ref<const SvgDrawing>> drawings;
     for (const QByteArray& svg : std::exchange(_data.drawings, {}))
-        _drawings.push_back(std::make_shared<SvgDrawing>(svg));
+        _drawings.push_back(drawings.emplace_back(std::make_shared<SvgDrawing>(svg)));
+    SvgDrawing::parseAhead(std::move(drawings));
 }
 
 Ref<Clip> Movie::createRoot() const
