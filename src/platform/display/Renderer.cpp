@@ -23,7 +23,7 @@ constexpr auto SMOOTH = QPainter::Antialiasing | QPainter::SmoothPixmapTransform
 /// Areas of a sixteenth of a full-HD screen and more are painted in bands, each of some rows at least.
 constexpr qint64 BAND_WORTHY_PIXELS = 1920 * 1080 / 16;
 constexpr int FEWEST_BAND_ROWS = 64;
-constexpr int MOST_BANDS = 8;
+constexpr int MOST_BANDS = 12;
 constexpr int PIECES_PER_BAND = 2;
 constexpr int FEWEST_PIECE_ROWS = 16;
 
