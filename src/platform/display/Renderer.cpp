@@ -460,7 +460,7 @@ QRegion Renderer::update(const Node& root, QSize screen)
     addChanges(damage, before.items, _list.items, Clock::get().elapsed());
     _layers.keepOnly(_list);
     _cache.letGo(_layers.takeLetGo());
-    noteStillItems(damage.region());
+    noteStillItems(damage.region(), before.items);
 
     // New art is best shown whole a little later than first rough and then again sharp, which costs two pictures.
     constexpr auto LONGEST_WAIT = 3 * Clock::TICK;
@@ -516,7 +516,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
         Pass(painter, area, caches).paintScreen(_list.items, under, made, held);
 }
 
-void Renderer::noteStillItems(const QRegion& damage)
+void Renderer::noteStillItems(const QRegion& damage, std::span<const Item> before)
 {
     const size_t still = Pass::stillItems(_list.items);
     const auto isHeld = [&] {
@@ -527,8 +527,11 @@ void Renderer::noteStillItems(const QRegion& damage)
                                                                      entry.artworkId == item.artworkId;
                                                           });
     };
-    if (_underlay && !isHeld())
+    if (_underlay && isHeld()) {
+        _underlay->hasChanged = false;
+    } else if (_underlay && !repaintChangesOnce(before)) {
         _spareImage = std::exchange(_underlay, std::nullopt)->image;
+    }
 
     // Only art that has stood still for two pictures in a row, under changes that cover much of the screen, is
     // worth a bitmap of the whole screen.
@@ -553,6 +556,29 @@ void Renderer::noteStillItems(const QRegion& damage)
     for (const Item& item : std::span(_list.items).first(still))
         made.items.push_back({item.key, item.artworkId});
     _underlay = std::move(made);
+}
+
+bool Renderer::repaintChangesOnce(std::span<const Item> before)
+{
+    // Art that changes now and then among the held items, such as an eye that blinks, is painted into the bitmap
+    // again where it was and is. The bitmap is let go when they change in two pictures in a row, or when items come,
+    // go or swap places.
+    std::vector<Underlay::Entry>& held = _underlay->items;
+    const std::span<Item> now = _list.items;
+    const auto isInPlace = [&](size_t i) { return held[i].key == now[i].key && held[i].key == before[i].key; };
+    if (_underlay->hasChanged || held.size() > now.size() || held.size() > before.size())
+        return false;
+    QRegion changed;
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (!isInPlace(i) || now[i].maskItems != before[i].maskItems || now[i].contentItems != before[i].contentItems)
+            return false;
+        if (!now[i].isUnchanged)
+            changed += now[i].area | before[i].area;
+        held[i].artworkId = now[i].artworkId;
+    }
+    _underlay->made -= changed;
+    _underlay->hasChanged = true;
+    return true;
 }
 
 QImage* Renderer::bandTarget(QPainter& painter)

@@ -9,6 +9,7 @@
 #include <QRegion>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 /// Keeps a screen in step with a display tree by repainting only what has changed.
@@ -48,11 +49,15 @@ private:
         };
         std::vector<Entry> items; ///< Bottom first.
         QImage image;
-        QRegion made; ///< The parts of the image that have been painted.
+        QRegion made;            ///< The parts of the image that have been painted.
+        bool hasChanged = false; ///< Some of its items changed in the last picture.
     };
 
-    /// Drops the underlay if its items have changed, and begins one where that is worth it.
-    void noteStillItems(const QRegion& damage);
+    /// Drops the underlay if its items have changed, unless a few changed once and in place, and begins one where
+    /// that is worth it. `before` is the list of the picture before.
+    void noteStillItems(const QRegion& damage, std::span<const DisplayList::Item> before);
+    /// Keeps the underlay over changes among its items in this picture, to be painted again in it: whether it can.
+    bool repaintChangesOnce(std::span<const DisplayList::Item> before);
     /// The image that the painter paints on, if it can be painted in bands of rows on several threads.
     static QImage* bandTarget(QPainter& painter);
 
