@@ -56,7 +56,8 @@ private:
     /// Drops the underlay if its items have changed, unless a few changed once and in place, and begins one where
     /// that is worth it. `before` is the list of the picture before.
     void noteStillItems(const QRegion& damage, std::span<const DisplayList::Item> before);
-    /// Keeps the underlay over changes among its items in this picture, to be painted again in it: whether it can.
+    /// Whether the underlay can be kept over the changes among its items in this picture; if so, it is to be painted
+    /// again where they were and are.
     bool repaintChangesOnce(std::span<const DisplayList::Item> before);
     /// The image that the painter paints on, if it can be painted in bands of rows on several threads.
     static QImage* bandTarget(QPainter& painter);
