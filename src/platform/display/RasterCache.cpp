@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int SCREENS_KEPT = 6;
+/// The bitmaps kept may fill this many screens. A cartoon that loops over more drawings than the cache holds would
+/// make every one of them again on each round; a story's cartoon takes about seven.
+constexpr int SCREENS_KEPT = 8;
 constexpr int LARGEST_IN_SCREENS = 2;
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr double ROUGH_SCALE = 0.25;
