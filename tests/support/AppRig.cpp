@@ -107,7 +107,12 @@ QString AppRig::screenName()
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(top).name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 ? QString(name.get()) : QString(typeid(top).name());
+    if (status != 0)
+        return typeid(top).name();
+    // A scene of a test's own is named within the test, which says nothing more.
+    const QString full(name.get());
+    const qsizetype scope = full.lastIndexOf("::");
+    return scope < 0 ? full : full.mid(scope + 2);
 }
 
 void AppRig::shoot(const QString& name)
