@@ -22,8 +22,6 @@ public:
 
     /// Has these parsed on helper threads, so that the first picture that shows them need not.
     static void parseAhead(std::vector<Ref<const SvgDrawing>> drawings);
-    /// Parses it now unless it has been, on any thread; meanwhile another thread that needs it waits.
-    void parse() const;
 
     QRectF bounds() const override { return shapes().bounds(); }
     bool contains(QPointF point) const override { return shapes().contains(point); }
@@ -36,8 +34,10 @@ public:
     std::optional<QPainterPath> outline() const override { return shapes().outline(); }
 
 private:
-    /// A copy of a parsed drawing, with shapes of its own.
+    /// A copy of a parsed drawing, with shapes of its own; it counts as parsed.
     SvgDrawing(const SvgDrawing& parsed, Graphics shapes);
+    /// Parses it now unless it has been, on any thread; meanwhile another thread that needs it waits.
+    void parse() const;
 
     const Graphics& shapes() const
     {
