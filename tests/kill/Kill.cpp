@@ -108,9 +108,14 @@ int check(const QStringList& arguments)
 }
 
 /// Runs this program as a child and, unless `killAfter` is empty, kills it then. Returns its exit code, or -1.
+/// A killed child cannot remove its temporary folders, so it makes them in one of the parent's, which goes.
 int runChild(const QStringList& arguments, std::optional<int> killAfter, QStringList& said)
 {
+    const QTemporaryDir scratch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", scratch.path());
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QEventLoop loop;
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
