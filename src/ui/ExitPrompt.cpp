@@ -5,8 +5,8 @@
 
 void ExitPrompt::backPressed()
 {
-    if (std::exchange(_isOffered, true))
-        AppRoot::requestExit();
-    else
-        Global::alert(Global::STR_EXIT_APP, 2s, owned([this] { _isOffered = false; }));
+    if (_window.isActive())
+        return AppRoot::requestExit();
+    Global::alert(Global::STR_EXIT_APP, WINDOW);
+    _window = after(WINDOW, [] {});
 }

@@ -2,11 +2,15 @@
 
 #include "platform/core/Owner.h"
 
-/// Quits the app on a second BACK while the toast of the first is up.
+/// Quits the app on a second BACK within two seconds of the first.
+/// The two seconds are timed here, not by the warning's toast: another toast may take its place, and the
+/// warning's end then never comes.
 class ExitPrompt : private Owner {
 public:
+    static constexpr Millis WINDOW = 2s;
+
     void backPressed();
 
 private:
-    bool _isOffered = false;
+    Task _window;
 };

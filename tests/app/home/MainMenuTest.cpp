@@ -223,18 +223,3 @@ TEST_F(MainMenuTest, ALongAbsenceIsCheckedAndANewDayRestarts)
     logInAndArrive();
     EXPECT_TRUE(app.shows("user_head") && app.shows("msg_btn"));
 }
-
-TEST_F(MainMenuTest, TwoQuickBacksQuitEvenWhenAnotherToastTookTheWarningsPlace)
-{
-    app.launchToMainMenu();
-    app.press(Qt::Key_Escape);
-    app.wait(2100ms);
-    app.press(Qt::Key_Escape);
-    EXPECT_THAT(app.takeToasts(), ElementsAre(Global::STR_EXIT_APP, Global::STR_EXIT_APP));
-    EXPECT_FALSE(app.hasQuit()) << "the first warning had run out";
-
-    Global::alert("课程数据下载失败，请检查网络或是否有足够的存储空间");
-    app.wait(2100ms);
-    app.press(Qt::Key_Escape);
-    EXPECT_TRUE(app.hasQuit());
-}
