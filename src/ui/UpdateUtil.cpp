@@ -6,6 +6,7 @@
 #include "ui/dialog/ProgressDlg.h"
 #include "utils/helpers/Xml.h"
 #include "utils/storage/AppFile.h"
+#include "utils/storage/ChannelUtil.h"
 
 #include <QFile>
 #include <QUrl>
@@ -30,16 +31,22 @@ bool isTrusted(const QUrl& package)
 
 void UpdateUtil::load(const QString& url)
 {
+    // The list is looked up by the channel's code, which a quick answer may come before.
     Http::get().fetch(url, owned([this](const std::optional<QByteArray>& list) {
-                          const auto found = list ? findOffer(*list) : std::nullopt;
-                          if (!found)
-                              return;
-                          _offer = *found;
-                          if (isNewer(_offer.version, Global::appVersion()))
-                              offer();
-                          else
-                              QFile::remove(AppFile::getApkPath());
+                          ChannelUtil::whenRead(owned([this, list] { check(list); }));
                       }));
+}
+
+void UpdateUtil::check(const std::optional<QByteArray>& list)
+{
+    const auto found = list ? findOffer(*list) : std::nullopt;
+    if (!found)
+        return;
+    _offer = *found;
+    if (isNewer(_offer.version, Global::appVersion()))
+        offer();
+    else
+        QFile::remove(AppFile::getApkPath());
 }
 
 std::optional<UpdateUtil::Offer> UpdateUtil::findOffer(const QByteArray& list)

@@ -20,6 +20,7 @@ private:
 
     /// Nothing when the list is no XML; an empty offer when it has none for this channel.
     static std::optional<Offer> findOffer(const QByteArray& list);
+    void check(const std::optional<QByteArray>& list);
     void offer();
     void update();
     void download();

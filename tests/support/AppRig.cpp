@@ -4,10 +4,13 @@
 #include "common/Tool.h"
 #include "drov.h"
 #include "platform/core/Files.h"
+#include "platform/net/Http.h"
 #include "support/FrameMeter.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
 
 #include <cxxabi.h>
@@ -33,11 +36,25 @@ AppRig::~AppRig()
 
 void AppRig::launch()
 {
+    start();
+    settle();
+}
+
+void AppRig::launchAnsweringFirst()
+{
+    start();
+    const QDeadlineTimer deadline(10s);
+    while (Http::get().pending() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    settle();
+}
+
+void AppRig::start()
+{
     if (std::exchange(_hasLaunched, true))
         restartRuntime();
     _hasQuit = false;
     stage().add<drov>(deployment, [this] { _hasQuit = true; });
-    settle();
 }
 
 void AppRig::launchToStartScreen()

@@ -20,6 +20,9 @@ public:
 
     /// Starts the app, as on the command line. A run still under way is cut short first, as by a kill.
     void launch();
+    /// The same, with a server so quick that what the app asked for at start-up is answered before the clock
+    /// moves at all, and so before anything that the app has put off to the next turn.
+    void launchAnsweringFirst();
     /// Launches, skips any intro and waits for the start screen to come to rest.
     void launchToStartScreen();
     /// Goes on from there by pointer: signs up or logs in, and gets past the greeting and the account card.
@@ -61,6 +64,7 @@ protected:
     QString screenName() override;
 
 private:
+    void start();
     void dismissPictureGuide();
 
     bool _hasLaunched = false;

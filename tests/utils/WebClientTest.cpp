@@ -226,6 +226,19 @@ TEST(Update, OffersOnlyNewerVersionsAndFetchesOnlyFromTrustedPlaces)
     EXPECT_FALSE(files::exists(AppFile::getApkPath()));
 }
 
+TEST(Update, AListThatComesBeforeTheChannelFileIsReadIsLookedUpByTheChannel)
+{
+    AppRig app(AppRig::Options{.system = "android"});
+    app.launch();
+    const QString list = R"(<list><item id="%1"><version>9.0</version><url>%2</url><info>新</info></item></list>)";
+    app.server.setBody("update.xml", list.arg(Global::PHONE_PLATFORM, Global::PRIVACY_URL).toUtf8());
+    ASSERT_TRUE(files::write(AppFile::getApkPath(), "downloaded before"));
+
+    app.launchAnsweringFirst();
+    EXPECT_TRUE(app.isOpen<AlertDlg>());
+    EXPECT_TRUE(files::exists(AppFile::getApkPath()));
+}
+
 TEST(DLFile, AHundredMegabytesGoToDiskWithoutPassingThroughMemory)
 {
     constexpr qint64 SIZE = qint64{100} << 20;

@@ -10,7 +10,17 @@
 
 namespace {
 
-struct ChannelRead : Owner {};
+struct ChannelRead : Owner {
+    bool isOver = false;
+    std::vector<Callback<>> waiting;
+
+    void finish()
+    {
+        isOver = true;
+        for (const Callback<>& then : std::exchange(waiting, {}))
+            then();
+    }
+};
 
 } // namespace
 
@@ -21,11 +31,21 @@ void ChannelUtil::load(const Callback<QString, QString>& loaded)
         QXmlStreamReader xml(bytes && decode.isValid() ? QString(decode(*bytes)) : QString());
         xml.readNextStartElement();
         const auto fields = readChildTexts(xml);
-        if (xml.hasError())
-            return;
-        channelId = fields["id"];
-        channelName = fields["name"];
-        loaded(channelId, channelName);
+        if (!xml.hasError()) {
+            channelId = fields["id"];
+            channelName = fields["name"];
+            loaded(channelId, channelName);
+        }
+        perRun<ChannelRead>().finish();
     };
     files::readLater(Device::get().installedFile(CHANNEL_XML_PATH), perRun<ChannelRead>().owned(parse));
+}
+
+void ChannelUtil::whenRead(const Callback<>& then)
+{
+    auto& read = perRun<ChannelRead>();
+    if (read.isOver)
+        read.post([then] { then(); });
+    else
+        read.waiting.push_back(then);
 }
