@@ -52,6 +52,23 @@ TEST(GuardsJourney, TheEleventhMinuteLocksTheAppUntilAParentSwipes)
     EXPECT_THAT(app.takeRequests(), Contains("ResumeCheck"));
 }
 
+TEST(GuardsJourney, EachStudyModeLocksTheAppInTheMinuteAfterItsLimit)
+{
+    const struct {
+        int mode;
+        Millis limit;
+    } modes[] = {{1, 20min}, {2, 30min}, {3, 45min}};
+    AppRig app;
+    for (const auto& [mode, limit] : modes) {
+        SCOPED_TRACE(mode);
+        setStudyMode(app, mode);
+        app.clock().advance(limit);
+        EXPECT_FALSE(app.isOpen<ParentalControlDlg>());
+        app.clock().advance(1min);
+        EXPECT_TRUE(app.isOpen<ParentalControlDlg>());
+    }
+}
+
 TEST(GuardsJourney, TheLastStudyModeHasNoLimit)
 {
     AppRig app;
