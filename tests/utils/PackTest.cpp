@@ -1,3 +1,4 @@
+#include "common/Tool.h"
 #include "platform/core/Files.h"
 #include "support/Rig.h"
 #include "utils/pack/CoursePackage.h"
@@ -58,10 +59,18 @@ TEST(CoursePackage, ReplacesTheWholeCourseOrNothing)
     EXPECT_EQ(unpack(3, {18, 20, 24, 29}, package + "/below a file"), Result::IoError);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"zi.db"});
 
+    EXPECT_EQ(unpack(3, {18, 20, 24, 29}, folder), Result::Damaged) << "its parts are no course";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"zi.db"});
+    EXPECT_EQ(files::read(folder + "/zi.db"), "old");
+
+    const QByteArray whole = tools::readFile(tools::outputPath("www/app/drov/upload/course/card_1.bin"));
+    files::write(package, whole);
     files::write(folder + ".new/stray", "left by a kill");
-    EXPECT_EQ(unpack(3, {18, 20, 24, 29}, folder), Result::Unpacked);
-    EXPECT_EQ(files::read(folder + "/zi.db"), "db");
-    EXPECT_EQ(files::read(folder + "/card.bin"), "data");
-    EXPECT_EQ(files::read(folder + "/card_image.bin"), "image");
+    EXPECT_EQ(coursePackage::unpack(package, folder), Result::Unpacked);
+    const auto offset = [&](int index) { return qFromLittleEndian<quint32>(whole.constData() + 2 + 4 * index); };
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_EQ(files::read(folder + '/' + coursePackage::FILES[part]),
+                  whole.mid(offset(part), offset(part + 1) - offset(part)));
+    }
     EXPECT_FALSE(files::exists(folder + "/stray"));
 }

@@ -12,7 +12,13 @@ inline constexpr std::array FILES{"zi.db", "card.bin", "card_image.bin"};
 
 enum class Result { Unpacked, Missing, Damaged, IoError };
 
-/// Splits the package into `folder`. The folder is replaced in one step, and only by a whole course.
+/// Splits the package into `folder`. The folder is replaced in one step, and only by a whole course that
+/// `isReadable`; a package whose parts are not that is damaged.
 Result unpack(const QString& package, const QString& folder);
+
+/// Whether the three files, in the order of FILES, make a course that can be studied: a database with the cards and
+/// the course record that the card screens read, and two packs with an entry for each of its cards that holds
+/// every item taken from it.
+bool isReadable(const std::array<QString, FILES.size()>& files);
 
 } // namespace coursePackage

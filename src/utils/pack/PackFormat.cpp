@@ -39,6 +39,28 @@ QByteArray pack::cardItem(const QByteArray& bytes, int card, int item)
     return slice(bytes, entry, entry + qint64{sizeof(quint16)}, item);
 }
 
+bool pack::isCardPack(const QByteArray& bytes, int cards, int items)
+{
+    if (numberAt<quint16>(bytes, COUNT_AT) != cards)
+        return false;
+    for (int card = 0; card < cards; ++card) {
+        const qint64 entry = numberAt<quint32>(bytes, TABLE_AT + card * OFFSET_SIZE);
+        const qint64 count = numberAt<quint16>(bytes, entry);
+        if (entry == UNREADABLE || count < items)
+            return false;
+        const qint64 table = entry + qint64{sizeof(quint16)};
+        // The items begin after their own offsets.
+        qint64 previous = table - entry + (count + 1) * OFFSET_SIZE;
+        for (qint64 item = 0; item <= count; ++item) {
+            const qint64 offset = numberAt<quint32>(bytes, table + item * OFFSET_SIZE);
+            if (offset < previous || entry + offset > bytes.size())
+                return false;
+            previous = offset;
+        }
+    }
+    return true;
+}
+
 QByteArray pack::blob(const QByteArray& bytes, int id)
 {
     if (id < 1 || id > numberAt<qint16>(bytes, COUNT_AT))

@@ -109,8 +109,8 @@ QString AppFile::getCardIconPath(int courseId)
 
 bool AppFile::isExistCourse(int courseId)
 {
-    return std::ranges::all_of(std::array{Database, DataPack, ImagePack},
-                               [courseId](CourseFile file) { return files::exists(courseFile(courseId, file)); });
+    return coursePackage::isReadable(
+        {courseFile(courseId, Database), courseFile(courseId, DataPack), courseFile(courseId, ImagePack)});
 }
 
 void AppFile::deleteCardData(int courseId)

@@ -31,7 +31,8 @@ public:
     static QString getCardDBPath(int courseId);
     static QString getCardDataPath(int courseId);
     static QString getCardIconPath(int courseId);
-    /// Whether all three files are there.
+    /// Whether all three files are there and can be read as what they are: a course whose files cannot be is
+    /// missing, and fetched again.
     static bool isExistCourse(int courseId);
     /// Lets go of the current course's data, then deletes that course's folder.
     static void deleteCardData(int courseId);
