@@ -49,8 +49,8 @@ bool pack::isCardPack(const QByteArray& bytes, int cards, int items)
         if (entry == UNREADABLE || count < items)
             return false;
         const qint64 table = entry + qint64{sizeof(quint16)};
-        // The items begin after their own offsets.
-        qint64 previous = table - entry + (count + 1) * OFFSET_SIZE;
+        // The items begin after their own offsets, which count from the entry.
+        qint64 previous = table + (count + 1) * OFFSET_SIZE - entry;
         for (qint64 item = 0; item <= count; ++item) {
             const qint64 offset = numberAt<quint32>(bytes, table + item * OFFSET_SIZE);
             if (offset < previous || entry + offset > bytes.size())

@@ -31,8 +31,8 @@ public:
     static QString getCardDBPath(int courseId);
     static QString getCardDataPath(int courseId);
     static QString getCardIconPath(int courseId);
-    /// Whether all three files are there and can be read as what they are: a course whose files cannot be is
-    /// missing, and fetched again.
+    /// Whether all three files are there and read as a course. One whose files do not counts as missing, so that
+    /// it is fetched again.
     static bool isExistCourse(int courseId);
     /// Lets go of the current course's data, then deletes that course's folder.
     static void deleteCardData(int courseId);
