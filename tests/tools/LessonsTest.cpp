@@ -45,6 +45,7 @@ QString faultOf(const QStringList& lines)
         Curriculum curriculum;
         curriculum.add(lines.join('\n'), "test.txt");
         checkCourses(curriculum, dictionary());
+        checkPictures(curriculum, illustrator);
         for (const Character& character : curriculum.characters())
             illustrator.picture(character, 16);
     } catch (const BuildError& error) {
@@ -136,6 +137,12 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
     QStringList unknownCharacter = changed(6, "  char 龍 lóng | dragon | 飞龍 fēi lóng");
     unknownCharacter[1] = "card 山龍";
     unknownCharacter[6] = "    say  飞龍 来了。 fēi lóng lái le";
+    // One picture within another, directly or through a template's parameter, could be taken for it.
+    const auto pictures = [](const QString& mountain, const QString& valley) {
+        QStringList lines = changed(3, QString("  char 山 shān | %1 | 高山 gāo shān").arg(mountain));
+        lines[5] = QString("  char 谷 gǔ | %1 | 山谷 shān gǔ").arg(valley);
+        return lines;
+    };
 
     const std::vector<std::tuple<QStringList, const char*, const char*>> cases = {
         {changed(3, "  char 山 shān |  | 高山 gāo shān"), "test.txt:3", "PICTURE"},
@@ -148,6 +155,8 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         {withoutNote, "test.txt:3", "'note'"},
         {changed(2, "card 山峰"), "test.txt:2", "two characters"},
         {changed(1, "course 9 | 0 | 测试"), "test.txt:2", "'tell'"},
+        {pictures("evergreen-tree", "PicWoods"), "test.txt:6", "shows 'evergreen-tree', which is the picture of 山"},
+        {pictures("man", "PicFather"), "test.txt:6", "shows 'man', which is the picture of 山"},
     };
     for (const auto& [lines, place, reason] : cases)
         EXPECT_THAT(faultOf(lines).toStdString(), AllOf(HasSubstr(place), HasSubstr(reason)));

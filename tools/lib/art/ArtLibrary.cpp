@@ -27,6 +27,8 @@ struct ArtLibrary::Scope {
     const Element* use = nullptr;
     const Scope* caller = nullptr;
     int depth = 0;
+    /// Where the templates that are used are noted, when someone asks.
+    QStringList* uses = nullptr;
 };
 
 ArtLibrary ArtLibrary::load()
@@ -72,6 +74,23 @@ MovieData ArtLibrary::compile(const Element& movie, const SoundSource& sounds) c
     Element root = evaluated(movie, _constants);
     expandChildren(movie, {_constants}, root);
     return buildMovie(root, sounds);
+}
+
+QStringList ArtLibrary::partsOf(const Element& art) const
+{
+    QStringList parts;
+    Element root;
+    Scope scope{.variables = _constants, .uses = &parts};
+    expand(art, scope, root);
+    const std::function<void(const Element&)> noteEmoji = [&](const Element& element) {
+        if (element.tag == "emoji")
+            parts << element.value("icon");
+        for (const Element& child : element.children)
+            noteEmoji(child);
+    };
+    noteEmoji(root);
+    parts.removeDuplicates();
+    return parts;
 }
 
 QByteArray ArtLibrary::builtInSound(const QString& name)
@@ -131,7 +150,9 @@ Element ArtLibrary::instantiate(const Element& use, const Element& source, const
         use.fail("there is no such template");
 
     Element instance{.tag = "g", .origin = use.origin};
-    Scope scope{_constants, &source, &caller, caller.depth};
+    Scope scope{_constants, &source, &caller, caller.depth, caller.uses};
+    if (caller.uses)
+        *caller.uses << use.tag;
     const auto isOfInstance = [](const QString& name) {
         return TIMELINE_ATTRIBUTES.contains(name) || isPlacement(name);
     };

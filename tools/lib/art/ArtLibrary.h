@@ -25,6 +25,9 @@ public:
     /// Compiles a <movie> from elsewhere, which may use the library's templates and constants.
     MovieData compile(const Element& movie, const SoundSource& sounds = builtInSound) const;
 
+    /// The templates that the art uses, within one another too, and the emoji that it shows, each once.
+    QStringList partsOf(const Element& art) const;
+
     /// A sound of data/sound/, named like "effect/open".
     static QByteArray builtInSound(const QString& name);
 

@@ -30,4 +30,27 @@ void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary)
     }
 }
 
+void checkPictures(const Curriculum& curriculum, const Illustrator& illustrator)
+{
+    for (const Course& course : curriculum.courses()) {
+        QList<const Character*> taught;
+        for (const Card& card : course.cards) {
+            for (const Character& character : card.characters)
+                taught << &character;
+        }
+        for (const Character* character : taught) {
+            const QStringList parts = illustrator.partsOf(*character);
+            for (const Character* other : taught) {
+                if (other != character && parts.contains(other->picture))
+                    throw BuildError(character->origin,
+                                     QString("the picture of %1 shows '%2', which is the picture of %3 in course %4")
+                                         .arg(character->hanzi)
+                                         .arg(other->picture)
+                                         .arg(other->hanzi)
+                                         .arg(course.id));
+            }
+        }
+    }
+}
+
 } // namespace tools

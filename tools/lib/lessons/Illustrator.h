@@ -16,6 +16,8 @@ public:
     QByteArray calendarPage(const Character& character, int number) const;
     /// Each character beside its picture, pinyin and word, for looking a course over.
     QByteArray contactSheet(const QList<Card>& cards) const;
+    /// The emoji and templates that its picture is made of, itself among them.
+    QStringList partsOf(const Character& character) const { return _library.partsOf(character.pictureArt()); }
 
 private:
     QByteArray draw(std::vector<Element> art, const QRect& area, QSize pixels) const;
