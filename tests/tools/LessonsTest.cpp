@@ -2,6 +2,7 @@
 #include "common/Tool.h"
 #include "lessons/CourseCheck.h"
 #include "lessons/Illustrator.h"
+#include "lessons/StrokeNames.h"
 #include "support/Printers.h"
 #include "utils/store/SqliteUtil.h"
 
@@ -263,6 +264,71 @@ TEST(Strokes, EveryStrokeOfEveryCharacterFillsFromItsSecondPointAndHasItsName)
     // 山 is 竖, 竖折, 竖.
     EXPECT_EQ(query(outputPath("data/strokes.db"), "select bs_char from jichu where hanzi = '山'").value(0)["bs_char"],
               "fbf");
+}
+
+TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
+{
+    QHash<QChar, QString> names;
+    for (const SourceLine& line : readLines("content/stroke-names.txt"))
+        names[line.text[0]] = line.words().value(1);
+    const auto built = [&](const QString& hanzi) {
+        const QString statement = QString("select bs_char from jichu where hanzi = '%1'").arg(hanzi);
+        QStringList strokes;
+        for (const QChar code : query(outputPath("data/strokes.db"), statement).value(0)["bs_char"].toString())
+            strokes << names.value(code, "?");
+        return strokes.join(' ');
+    };
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        // 提, where the stroke package writes 横: 马 虫 耳 and 身 wherever they stand, 女 舟 革 on the left.
+        {"骂", "竖 横折 横 竖 横折 横 横折 竖折折钩 提"},
+        {"闯", "点 竖 横折钩 横折 竖折折钩 提"},
+        {"蛇", "竖 横折 横 竖 提 点 点 点 横钩 撇 竖弯钩"},
+        {"独", "撇 弯钩 撇 竖 横折 横 竖 提 点"},
+        {"虽", "竖 横折 横 竖 横折 横 竖 提 点"},
+        {"闻", "点 竖 横折钩 横 竖 竖 横 横 提"},
+        {"聋", "横 撇 竖弯钩 撇 点 横 竖 竖 横 横 提"},
+        {"取", "横 竖 竖 横 横 提 横撇 捺"},
+        {"身", "撇 竖 横折钩 横 横 提 撇"},
+        {"谢", "点 横折提 撇 竖 横折钩 横 横 提 撇 横 竖钩 点"},
+        {"如", "撇点 撇 提 竖 横折 横"},
+        {"航", "撇 撇 横折钩 点 提 点 点 横 撇 横折弯钩"},
+        {"搬", "横 竖钩 提 撇 撇 横折钩 点 提 点 撇 横折弯 横撇 捺"},
+        {"靴", "横 竖 竖 横 竖 横折 横 提 竖 撇 竖 撇 竖弯钩"},
+        // 提 that the package has already.
+        {"玩", "横 横 竖 提 横 横 撇 竖弯钩"},
+        {"孩", "横撇 竖钩 提 点 横 撇折 撇 撇 点"},
+        {"轮", "横 撇折 竖 提 撇 捺 撇 竖弯钩"},
+        // 横 where those strokes belong to another part, or the part stands above another.
+        {"思", "竖 横折 横 竖 横 点 卧钩 点 点"},
+        {"某", "横 竖 竖 横 横 横 竖 撇 捺"},
+        {"要", "横 竖 横折 竖 竖 横 撇点 撇 横"},
+        {"盘", "撇 撇 横折钩 点 横 点 竖 横折 竖 竖 横"},
+        {"明", "竖 横折 横 横 撇 横折钩 横 横"},
+        // Drawn in another order than the package lists its names.
+        {"寝", "点 点 横钩 竖 点 提 横折 横 横 点 横钩 横撇 捺"},
+    };
+    for (const auto& [hanzi, strokes] : cases)
+        EXPECT_EQ(built(hanzi), QString(strokes)) << hanzi;
+}
+
+TEST(Strokes, TheBuildStopsAtACourseCharacterWhoseNamesAreNotTheReviewedOnes)
+{
+    Curriculum curriculum;
+    curriculum.add(GOOD_COURSE.join('\n'), "test.txt");
+    const auto faultWith = [&](const QStringList& table) -> std::string {
+        try {
+            checkCourseStrokes(curriculum, linesOf(table.join('\n'), "table.txt"));
+        } catch (const BuildError& error) {
+            return error.what();
+        }
+        return {};
+    };
+    const QString valley = "谷 撇 点 撇 捺 竖 横折 横";
+    EXPECT_EQ(faultWith({"山 竖 竖折 竖", valley}), "");
+    EXPECT_THAT(faultWith({"山 竖 竖 竖", valley}),
+                AllOf(HasSubstr("table.txt:1"), HasSubstr("stroke 2 of 山"), HasSubstr("竖折, not 竖")));
+    EXPECT_THAT(faultWith({valley, "山 竖 竖折"}), AllOf(HasSubstr("table.txt:2"), HasSubstr("3 strokes")));
+    EXPECT_THAT(faultWith({"山 竖 竖折 竖"}), AllOf(HasSubstr("test.txt:6"), HasSubstr("谷")));
 }
 
 TEST(Licences, EveryPackageAndFontThatShipsHasItsNotice)

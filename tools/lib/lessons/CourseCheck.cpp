@@ -1,5 +1,7 @@
 #include "lessons/CourseCheck.h"
 
+#include "lessons/StrokeNames.h"
+
 namespace tools {
 namespace {
 
@@ -28,6 +30,7 @@ void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary)
         for (const Phrase& sentence : card.story)
             checkPinyin(sentence.utterance(), dictionary);
     }
+    checkCourseStrokes(curriculum, courseStrokes());
 }
 
 void checkPictures(const Curriculum& curriculum, const Illustrator& illustrator)

@@ -55,6 +55,61 @@ const std::array REFINEMENTS{
     Refinement{QRegularExpression("o(?=sk|sfc|j[fs]|e[kl])"), hasNoFoot, '3'}, // 横斜钩: 飞 风 凰 迅 凤
 };
 
+bool anywhere(const QList<StrokeShape>&, qsizetype)
+{
+    return true;
+}
+
+QRect boxOf(const QList<StrokeShape>& shapes, qsizetype first, qsizetype count)
+{
+    QRect box;
+    for (const StrokeShape& shape : shapes.sliced(first, count))
+        box |= shape.middle.boundingRect();
+    return box;
+}
+
+/// 虫: the 竖 runs through the 口 and well out below it. In 田 it stops inside.
+bool stemLeavesMouth(const QList<StrokeShape>& shapes, qsizetype first)
+{
+    return boxOf(shapes, first + 3, 1).bottom() > boxOf(shapes, first + 1, 1).bottom() + 20;
+}
+
+/// 耳: the long 竖 reaches below the last stroke. In 甘 it ends on it, and the 横 below belongs to another part.
+bool stemReachesBelow(const QList<StrokeShape>& shapes, qsizetype first)
+{
+    return boxOf(shapes, first + 2, 1).bottom() > boxOf(shapes, first + 5, 1).bottom() + 3;
+}
+
+/// The part stands on the left of the strokes written after it, as in 好 and 船, not above them as in 要 and 盘.
+template <qsizetype SIZE>
+bool standsLeft(const QList<StrokeShape>& shapes, qsizetype first)
+{
+    if (first + SIZE >= shapes.size())
+        return false;
+    const QRect part = boxOf(shapes, first, SIZE);
+    const QRect rest = boxOf(shapes, first + SIZE, shapes.size() - first - SIZE);
+    return part.center().x() < rest.center().x() - 66 && part.right() < rest.center().x();
+}
+
+/// The package folds 提 into 横 in these parts, as its five-stroke coding does, where schools teach 提.
+/// Parts that it writes with 提 already on the left (土 王 工 止 立 子 牛 车 鱼 足) need no rule, and the 横 at the
+/// foot of 口 日 目 田 月 stays 横 on the left too. A rule that fits `anywhere` has codes that no other part has.
+struct PartRule {
+    QRegularExpression part; ///< The part's codes in the package.
+    qsizetype stroke;        ///< Which of them is the 提.
+    bool (*fits)(const QList<StrokeShape>& shapes, qsizetype first);
+};
+
+const std::array PART_RULES{
+    PartRule{QRegularExpression("cz[ji]"), 2, anywhere},            // 马 妈 骂 驾 闯
+    PartRule{QRegularExpression("fcjf[ji]k"), 4, stemLeavesMouth},  // 虫 蛇 蛋 独 虽 蜜
+    PartRule{QRegularExpression("jffjj[ji]"), 5, stemReachesBelow}, // 耳 闻 聋 耸 饵
+    PartRule{QRegularExpression("^msj"), 2, standsLeft<3>},         // 女 on the left: 好 妈 如 努
+    PartRule{QRegularExpression("ssrkjk"), 4, standsLeft<6>},       // 舟 on the left: 船 航 般 搬
+    PartRule{QRegularExpression("jffjfcjjf"), 7, standsLeft<9>},    // 革 on the left: 鞋 靴 勒 霸
+    PartRule{QRegularExpression("sfrjjjs"), 5, anywhere},           // 身 射 躲 谢
+};
+
 /// The two packages disagree on the order of a few strokes, and a name must fit the stroke that is drawn.
 QChar fittedToDirection(QChar code, const QPolygon& middle)
 {
@@ -73,6 +128,12 @@ QString refined(const QString& listed, const QList<StrokeShape>& shapes)
         for (const QRegularExpressionMatch& match : rule.context.globalMatch(listed)) {
             if (rule.fits(shapes[match.capturedStart()].middle))
                 codes[match.capturedStart()] = rule.code;
+        }
+    }
+    for (const PartRule& rule : PART_RULES) {
+        for (const QRegularExpressionMatch& match : rule.part.globalMatch(listed)) {
+            if (rule.fits(shapes, match.capturedStart()))
+                codes[match.capturedStart() + rule.stroke] = 'i';
         }
     }
     for (qsizetype i = 0; i < codes.size(); ++i)
@@ -133,6 +194,35 @@ Phrase strokeName(QChar code)
     if (line == names().end())
         throw BuildError(QString("content/stroke-names.txt lacks the code '%1'").arg(code));
     return Phrase::parse(line->text, line->origin);
+}
+
+QList<SourceLine> courseStrokes()
+{
+    return readLines("content/dictionary/course-strokes.txt");
+}
+
+void checkCourseStrokes(const Curriculum& curriculum, const QList<SourceLine>& table)
+{
+    QHash<QChar, SourceLine> reviewed;
+    for (const SourceLine& line : table)
+        reviewed[line.text[0]] = line;
+    for (const Character& character : curriculum.characters()) {
+        const QChar hanzi = character.hanzi;
+        const auto line = reviewed.constFind(hanzi);
+        if (line == reviewed.cend())
+            throw BuildError(character.origin, QString("the stroke names of %1 are not reviewed in "
+                                                       "content/dictionary/course-strokes.txt")
+                                                   .arg(hanzi));
+        const QStringList names = line->words().sliced(1);
+        const QString codes = strokeCodes(hanzi, strokeShapes(hanzi));
+        if (names.size() != codes.size())
+            line->fail(QString("%1 is drawn with %2 strokes, not %3").arg(hanzi).arg(codes.size()).arg(names.size()));
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            if (const QString built = strokeName(codes[i]).text; built != names[i])
+                line->fail(
+                    QString("stroke %1 of %2 is built as %3, not %4").arg(i + 1).arg(hanzi).arg(built, names[i]));
+        }
+    }
 }
 
 } // namespace tools
