@@ -4,6 +4,7 @@
 #include "server/match/MatchCharacters.h"
 
 #include <QJsonArray>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -34,6 +35,20 @@ QJsonObject response(const Profile& from, bool accepted)
     return {{"oppoentid", from.id}, {"oppoentname", from.name}, {"headimgid", from.head}, {"isok", accepted ? 1 : 0}};
 }
 
+/// The longest start of `text` within `most` UTF-16 units that ends between two characters as a reader sees them,
+/// so that no emoji, flag or accented letter is cut in two.
+QString wholeStart(const QString& text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(most);
+    qsizetype end = characters.isAtBoundary() ? most : characters.toPreviousBoundary();
+    if (end <= 0) // A single character longer than the limit keeps at least its whole code points.
+        end = text[most].isLowSurrogate() ? most - 1 : most;
+    return text.left(end);
+}
+
 qsizetype sharedPrefix(const QString& a, const QString& b)
 {
     return std::ranges::mismatch(a, b).in1 - a.begin();
@@ -55,7 +70,7 @@ void Lobby::receive(Peer& peer, const QString& type, const QJsonObject& data)
     } else if (type == "user left") {
         leave(player);
     } else if (type == "get near user") {
-        listNearby(player, data["locationCode"].toString().left(LONGEST_GEOHASH));
+        listNearby(player, wholeStart(data["locationCode"].toString(), LONGEST_GEOHASH));
     } else if (type == "pk ready") {
         player.studied = data["studyedhz"].toString();
         ready(player, other);
@@ -72,7 +87,9 @@ void Lobby::receive(Peer& peer, const QString& type, const QJsonObject& data)
     } else if (type == "pk complete") {
         complete(player, data["datainfo"]);
     } else if (type == "pk cancel") {
-        abandon(player);
+        // An app may undo a pairing that it did not ask for after this one has taken its place.
+        if (other == player.opponent)
+            abandon(player);
     }
 }
 
@@ -120,14 +137,14 @@ void Lobby::join(Player& player, const QJsonObject& data)
 {
     const QJsonObject info = data["info"].toObject();
     if (const QString name = json::toText(data["username"]); !name.isEmpty())
-        player.profile.name = name.left(LONGEST_NAME);
+        player.profile.name = wholeStart(name, LONGEST_NAME);
     player.profile.head = json::toInt(info["headimgid"], player.profile.head);
-    player.profile.geohash = info["locationCode"].toString().left(LONGEST_GEOHASH);
+    player.profile.geohash = wholeStart(info["locationCode"].toString(), LONGEST_GEOHASH);
     player.studied = info["studyedhz"].toString();
     player.isNearby = true;
     if (_introduce)
         _introduce(player.profile);
-    player.waiting.cancel(); // The app stops waiting when it opens the list, but does not say so.
+    player.waiting.cancel(); // Whoever opens the list has stopped waiting, whether or not it has said so.
     tellNearby(player, "user joined", describe(player.profile));
 }
 

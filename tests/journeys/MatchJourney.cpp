@@ -2,9 +2,17 @@
 #include "app/match/BiyibiScene.h"
 #include "app/match/BiyibiTishiScene.h"
 #include "support/MatchRig.h"
+#include "ui/dialog/CommTsDlg.h"
 #include "ui/dialog/GameWaitingDlg.h"
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
+
+#include <QRegularExpression>
+
+#include <list>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -99,3 +107,68 @@ TEST_P(MatchJourney, NearbyChallengesAreRefusedLeftUnansweredAndAccepted)
 
 INSTANTIATE_TEST_SUITE_P(, MatchJourney, testing::Values(BiyibiScene::CARD_MATCH, BiyibiScene::WRITING_MATCH),
                          [](const auto& kind) { return kind.param == BiyibiScene::CARD_MATCH ? "Cards" : "Writing"; });
+
+namespace {
+
+/// Another child on a bare connection to the app's server, who keeps what it is sent.
+class Peer : public SocketClient {
+public:
+    Peer(MatchRig& app, int userid) : SocketClient({userid, [] { return "龙舟山谷虎王推开"; }}), _app(app)
+    {
+        for (const auto type :
+             {SocketEvent::USER_JOINED, SocketEvent::PK_REQUEST, SocketEvent::PK_RESPONSE, SocketEvent::IS_PKING})
+            listen(*this, type, [this](const SocketEvent& e) { _inbox[std::string(e.type)] << e._data; });
+        reconnect();
+    }
+
+    void reconnect()
+    {
+        connect("127.0.0.1", _app.server.matchPort(BiyibiScene::CARD_MATCH));
+        _app.waitUntil([this] { return isConnect(); });
+    }
+
+    /// What it has been sent of that type since the last call, oldest first.
+    QList<QJsonObject> got(SocketEvent::Type type)
+    {
+        _app.wait(100ms);
+        return std::exchange(_inbox[std::string(type.name)], {});
+    }
+
+    /// The ids of the players whom the server has announced to it since the last call.
+    QList<int> joined()
+    {
+        QList<int> ids;
+        for (const QJsonObject& player : got(SocketEvent::USER_JOINED))
+            ids << player["userid"].toInt();
+        return ids;
+    }
+
+private:
+    MatchRig& _app;
+    std::map<std::string, QList<QJsonObject>, std::less<>> _inbox;
+};
+
+} // namespace
+
+TEST(NearbyJourney, ALongNameIsCutBetweenWholeCharacters)
+{
+    MatchRig app;
+    app.enterLobby(BiyibiScene::CARD_MATCH);
+    const QString cjk = "一二三四五六七八九十一二三四五六七八九十一二三四";
+    // Each name, as it is sent and as the others see it.
+    const std::vector<std::pair<QString, QString>> names{
+        {cjk.left(23) + "😀", cjk.left(23)},
+        {cjk.left(22) + "👍🏽好", cjk.left(22)},
+        {cjk.left(18) + "🇨🇳🇨🇳", cjk.left(18) + "🇨🇳"},
+        {cjk.left(22) + "😀", cjk.left(22) + "😀"},
+        {cjk + "五", cjk},
+    };
+    std::list<Peer> peers;
+    for (const auto& [sent, seen] : names)
+        peers.emplace_back(app, 77'100 + int(peers.size())).userJoined(sent, {{"locationCode", "wx4g0ec1"}});
+    app.tap("pk_near");
+    app.tap("ok");
+    app.waitUntil([&] { return app.shows("user_mc5"); });
+    for (int i = 0; const auto& [sent, seen] : names)
+        EXPECT_EQ(app.textOf(QString("user_mc%1/username").arg(++i)), seen) << sent.toStdString();
+}

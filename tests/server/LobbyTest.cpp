@@ -103,6 +103,20 @@ TEST_F(ServerLobby, RelaysAMatchOnlyBetweenItsTwoPlayers)
     EXPECT_THAT(b.heard(), ElementsAre("pk cancel 9001"));
 }
 
+TEST_F(ServerLobby, AMatchIsLeftOnlyUnderItsOpponentsId)
+{
+    pair();
+    a.say("pk cancel", 9003); // An app undoing a pairing that the server has since replaced.
+    c.say("pk request", 9001);
+    EXPECT_THAT(b.heard(), IsEmpty());
+    EXPECT_THAT(c.heard(), ElementsAre("is pking 9001"));
+
+    a.say("pk cancel", 9002);
+    EXPECT_THAT(b.heard(), ElementsAre("pk cancel 9001"));
+    c.say("pk request", 9001);
+    EXPECT_THAT(a.heard(), ElementsAre("pk request 9003"));
+}
+
 TEST_F(ServerLobby, ARematchNeedsBoth)
 {
     pair();
