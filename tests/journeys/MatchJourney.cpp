@@ -172,3 +172,49 @@ TEST(NearbyJourney, ALongNameIsCutBetweenWholeCharacters)
     for (int i = 0; const auto& [sent, seen] : names)
         EXPECT_EQ(app.textOf(QString("user_mc%1/username").arg(++i)), seen) << sent.toStdString();
 }
+
+namespace {
+
+/// On a device that looks for its position, which takes its time: a child who has just asked for any opponent
+/// opens the nearby list that long after, while another child asks for any opponent too.
+class QuickTap : public testing::TestWithParam<Millis> {
+protected:
+    QuickTap() { app.enterLobby(BiyibiScene::CARD_MATCH); }
+
+    static int childId() { return Global::__userInfo->_id; }
+
+    MatchRig app{{.locator = Locator::Source::Fed}};
+    Peer waiting{app, 77'001};
+    Peer nearby{app, 77'002};
+};
+
+} // namespace
+
+TEST_P(QuickTap, FromRandomToTheNearbyListNeverStartsAnUnaskedMatch)
+{
+    nearby.userJoined("安安", {{"locationCode", "wx4g0ec1"}, {"headimgid", 4}});
+    app.tap("pk_random");
+    app.wait(GetParam());
+    app.tap("pk_near");
+    waiting.pkReady();
+    if (app.isOpen<CommTsDlg>()) // The notice about the location, the first time.
+        app.tap("ok");
+    app.wait(8s);
+    EXPECT_FALSE(app.isOpen<BiyibiTishiScene>());
+    EXPECT_TRUE(app.shows("user_mc1"));
+
+    const QList<QJsonObject> pairing = waiting.got(SocketEvent::PK_RESPONSE);
+    ASSERT_EQ(pairing.size(), 1);
+    EXPECT_TRUE(MatchPlayer::isRobot(pairing[0]["oppoentid"].toInt())) << "the other child waited alone";
+    waiting.pkCancel(pairing[0]["oppoentid"].toInt());
+    app.wait(100ms);
+    EXPECT_THAT(app.takeToasts().filter(QRegularExpression("接受了你的挑战|退出了PK")), IsEmpty());
+
+    // The server does not count the child as playing.
+    nearby.pkRequest(childId());
+    app.waitUntil([&] { return app.shows("challenge"); }, 2s);
+    EXPECT_THAT(nearby.got(SocketEvent::IS_PKING), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickTap, testing::Values(0ms, 1000ms, 2000ms, 2900ms),
+                         [](const auto& delay) { return "After" + std::to_string(delay.param.count()) + "ms"; });

@@ -1,5 +1,7 @@
 #include "support/ScriptedMatch.h"
 
+#include "app/match/BiyibiGameOverScene.h"
+#include "app/match/BiyibiNearPK.h"
 #include "ui/dialog/CommTsDlg.h"
 
 #include <QJsonDocument>
@@ -40,6 +42,13 @@ void ScriptedMatch::say(const QString& type, const QJsonObject& data)
 
 void ScriptedMatch::agreeOnMatch(int oppoentid, const QString& pkhz)
 {
+    if (!BaseScene::isPking() && !isOpen<BiyibiNearPK>() && !isOpen<BiyibiGameOverScene>()) {
+        QStringList before = heard();
+        tap("pk_random");
+        QStringList asked = heard();
+        asked.removeOne("pk ready -1");
+        _unheard = before + asked;
+    }
     say("pk response",
         {{"oppoentid", oppoentid}, {"oppoentname", "朵朵"}, {"headimgid", 3}, {"isok", 1}, {"pkhz", pkhz}});
 }
@@ -74,7 +83,7 @@ void ScriptedMatch::hangUp()
 QStringList ScriptedMatch::heard()
 {
     letBytesTravel();
-    QStringList messages;
+    QStringList messages = std::exchange(_unheard, {});
     for (const QJsonObject& message : _stream.read(peer().readAll())) { // The heads of the frames pass for noise.
         _lastData = message["data"].toObject();
         QString text = message["type"].toString();

@@ -19,7 +19,8 @@ public:
 
     /// Sends a message and waits until the app has dealt with it.
     void say(const QString& type, const QJsonObject& data = {});
-    /// Starts a match against a player named "朵朵".
+    /// Starts a match against a player named "朵朵". From the lobby, the child first taps random matching,
+    /// and what it sends for that is not heard.
     void agreeOnMatch(int oppoentid, const QString& pkhz = PKHZ);
     /// A result in which only the first character has been counted.
     void sayResult(int times);
@@ -42,4 +43,6 @@ private:
     QTcpSocket* _peer = nullptr;
     JsonStream _stream;
     QJsonObject _lastData;
+    /// Heard already, but not yet taken.
+    QStringList _unheard;
 };

@@ -83,6 +83,7 @@ TEST(MatchTour, CardMatch)
     app.tap("ok");
 
     for (int wins = 2; wins <= 3; ++wins) {
+        app.tap("back");
         app.agreeOnMatch(app.ANNA);
         app.playMatch();
         app.sayResult(45'600);

@@ -39,6 +39,13 @@ bool takeGuide(bool& isShown)
     return OnOffUtil::isGuideOn() && !std::exchange(isShown, true);
 }
 
+/// Asks the server for the same robot again, or for anyone once the opponent has gone.
+void askAgain(SocketClient& socket)
+{
+    BiyibiScene::expectMatch(BiyibiScene::_opponentId);
+    socket.pkReady(BiyibiScene::_opponentId);
+}
+
 // The connection owns the timers of these two, since they outlive the result screen but not the lobby.
 
 void askNearbyRobot(SocketClient& socket)
@@ -47,7 +54,7 @@ void askNearbyRobot(SocketClient& socket)
         if (BaseScene::isPking())
             return;
         if (RobotAnswers::agrees(BiyibiScene::_opponentId, SURE_REMATCHES))
-            socket.pkReady(BiyibiScene::_opponentId);
+            askAgain(socket);
         else
             RobotAnswers::refuse(socket, BiyibiScene::_opponentId);
     });
@@ -56,7 +63,7 @@ void askNearbyRobot(SocketClient& socket)
 void askRandomRobot(SocketClient& socket)
 {
     if (chance::below(2) == 0)
-        socket.pkReady(BiyibiScene::_opponentId);
+        askAgain(socket);
     else
         socket.after(1s, [&socket] { RobotAnswers::refuse(socket, BiyibiScene::_opponentId); });
 }
@@ -158,14 +165,16 @@ void BiyibiGameOverScene::explainRows()
 
 void BiyibiGameOverScene::askForRematch()
 {
-    if (!MatchPlayer::isRobot(BiyibiScene::_opponentId))
+    if (!MatchPlayer::isRobot(BiyibiScene::_opponentId)) {
+        BiyibiScene::expectMatch(BiyibiScene::_opponentId);
         _socket->pkRequest(BiyibiScene::_opponentId);
-    else if (!getScene<BiyibiNearPK>())
+    } else if (!getScene<BiyibiNearPK>()) {
         askRandomRobot(*_socket);
-    else if (_socket->isConnect())
+    } else if (_socket->isConnect()) {
         askNearbyRobot(*_socket);
-    else
+    } else {
         return;
+    }
     endScene();
     Global::alert("已向对方发送挑战，等待对方回应....");
 }

@@ -174,17 +174,18 @@ void BiyibiNearPK::challenge(const MatchPlayer& player)
     Global::alert("已向 " + nameOf(id) + " 发送挑战，等待对方回应....", 10s);
 }
 
-void BiyibiNearPK::pkResponse(int oppoentid, bool isok)
+void BiyibiNearPK::pkResponse(const MatchPlayer& from, bool isok)
 {
-    _pending.removeOne(oppoentid);
+    _pending.removeOne(from.userid);
+    const QString name = nameOf(from.userid);
     if (!isok) {
-        BiyibiScene::showRefusal(nameOf(oppoentid));
+        BiyibiScene::showRefusal(name);
         return;
     }
-    Global::alert(nameOf(oppoentid) + " 接受了你的挑战");
+    Global::alert(name + " 接受了你的挑战");
     withdrawChallenges();
-    if (const auto player = _userlist.find(oppoentid))
-        BiyibiScene::startMatch(_socket, *player);
+    // The server has made the match, so it is played even with someone who has left the list meanwhile.
+    BiyibiScene::startMatch(_socket, _userlist.find(from.userid).value_or(from));
 }
 
 void BiyibiNearPK::onNoAnswer(int oppoentid, const QString& reason)

@@ -11,8 +11,9 @@ public:
     BiyibiNearPK(Ref<SocketClient> socket, KnownPlayers& userlist);
 
     // The lobby passes these on.
-    void pkResponse(int oppoentid, bool isok);
+    void pkResponse(const MatchPlayer& from, bool isok);
     void onRequestCancel(int oppoentid) { _pending.removeOne(oppoentid); }
+    bool isPending(int oppoentid) const { return _pending.contains(oppoentid); }
 
     void keyHandle(const KeyEvent& e) override;
 

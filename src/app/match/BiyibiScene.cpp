@@ -148,8 +148,16 @@ void BiyibiScene::matchAtRandom()
     }
 }
 
+/// The server is told at once, for it would pair a child who waits with the next one who asks.
+void BiyibiScene::leaveRandomWait()
+{
+    if (std::exchange(_isMatching, false))
+        _socket->pkReadyCancel();
+}
+
 void BiyibiScene::askForNearby()
 {
+    leaveRandomWait();
     if (!Global::firstTime("bybSceneIsTishi")) {
         openNearby();
         return;
@@ -163,16 +171,16 @@ void BiyibiScene::openNearby()
 {
     make<BiyibiNearPK>(_socket, _players)->popUpScene(this);
     stopTishi();
-    _isMatching = false;
 }
 
 // The server's messages.
 
 void BiyibiScene::listenToServer()
 {
-    _challenges.emplace(*this, *_socket, _players, owned([this] {
+    _challenges.emplace(*this, *_socket, _players, owned([this](int challenger) {
         _socket->pkReadyCancel();
         _isMatching = false;
+        _asked << challenger;
     }));
     listen(*_socket, SocketEvent::SOCKET_DISCONNECT, [this] { onDisconnect(); });
     listen(*_socket, SocketEvent::PK_REQUEST_CANCEL, [this](const SocketEvent& e) { onRequestCancel(e.oppoentid()); });
@@ -200,6 +208,7 @@ void BiyibiScene::onDisconnect()
     _opponentId = NO_OPPONENT;
     _opponentName.clear();
     _isMatching = false;
+    _asked.clear();
     after(RECONNECT_DELAY, [this] { connect(); });
 }
 
@@ -213,24 +222,38 @@ void BiyibiScene::onRequestCancel(int oppoentid)
 
 void BiyibiScene::onResponse(const SocketEvent& e)
 {
-    // A late answer to another challenge must neither start a second match nor change this one's characters.
     const bool isok = json::toInt(e._data["isok"]) == 1;
-    if (isok && isPking())
+    const MatchPlayer from{e.oppoentid(), json::toText(e._data["oppoentname"]), json::toInt(e._data["headimgid"], 1)};
+    if (isok && !hasAskedFor(from.userid)) {
+        // A match that the child no longer wants, or a second one while it plays: the wait that it has just left
+        // found someone, or an answer crossed. It is called off on the server too, so that neither side stays in it.
+        if (!isPking() || from.userid != _opponentId)
+            _socket->pkCancel(from.userid);
         return;
+    }
     if (isok)
         _pkStudyHz = e._data["pkhz"].toString();
+    else
+        _asked.remove(from.userid);
 
-    const QString name = json::toText(e._data["oppoentname"]);
     if (const auto nearby = getScene<BiyibiNearPK>()) {
-        nearby->pkResponse(e.oppoentid(), isok);
+        nearby->pkResponse(from, isok);
     } else if (isok) {
-        _challenges->closeFor(e.oppoentid());
-        _isMatching = false;
+        _challenges->closeFor(from.userid);
         stopTishi();
-        startMatch(_socket, {e.oppoentid(), name, json::toInt(e._data["headimgid"], 1)});
+        startMatch(_socket, from);
     } else {
-        showRefusal(name.isEmpty() ? _opponentName : name);
+        showRefusal(from.username.isEmpty() ? _opponentName : from.username);
     }
+}
+
+/// A match is taken up only while none is under way, and only with someone whom the child has asked for.
+bool BiyibiScene::hasAskedFor(int oppoentid) const
+{
+    if (isPking())
+        return false;
+    const auto nearby = getScene<BiyibiNearPK>();
+    return _isMatching || _asked.contains(oppoentid) || (nearby && nearby->isPending(oppoentid));
 }
 
 void BiyibiScene::onRejoined(const QString& ip)
@@ -245,12 +268,27 @@ void BiyibiScene::onRejoined(const QString& ip)
 
 void BiyibiScene::startMatch(const Ref<SocketClient>& socket, const MatchPlayer& opponent)
 {
+    if (const auto lobby = getScene<BiyibiScene>()) {
+        lobby->_isMatching = false;
+        lobby->_asked.clear();
+    }
     _opponentId = opponent.userid;
     _opponentName = opponent.username;
     _opponentHeadid = opponent.headimgid;
     if (const auto result = getScene<BiyibiGameOverScene>())
         result->endScene();
     make<BiyibiTishiScene>(socket)->startScene();
+}
+
+void BiyibiScene::expectMatch(int oppoentid)
+{
+    const auto lobby = getScene<BiyibiScene>();
+    if (!lobby)
+        return;
+    if (oppoentid > 0)
+        lobby->_asked << oppoentid;
+    else
+        lobby->_isMatching = true;
 }
 
 void BiyibiScene::showRefusal(const QString& name)

@@ -3,6 +3,8 @@
 #include "app/match/ChallengeDesk.h"
 #include "ui/BaseScene.h"
 
+#include <QSet>
+
 /// The lobby of one kind of match. It keeps the connection to the match server and finds an opponent.
 /// During a match it is off the display, but stays listed and listening.
 class BiyibiScene : public BaseScene {
@@ -28,6 +30,8 @@ public:
     /// Leads into a match against that player, in place of any result screen.
     static void startMatch(const Ref<SocketClient>& socket, const MatchPlayer& opponent);
     static void showRefusal(const QString& name);
+    /// The child has asked the server for a match with that player, or with anyone for NO_OPPONENT.
+    static void expectMatch(int oppoentid);
     /// Has the lobby, if there is one, show today's wins and losses again.
     static void updateUserRecord();
 
@@ -45,6 +49,7 @@ private:
     void editNickname();
     void showNickname();
     void matchAtRandom();
+    void leaveRandomWait();
     void askForNearby();
     void openNearby();
 
@@ -53,6 +58,7 @@ private:
     void onDisconnect();
     void onRequestCancel(int oppoentid);
     void onResponse(const SocketEvent& e);
+    bool hasAskedFor(int oppoentid) const;
     void onRejoined(const QString& ip);
 
     Ref<Node> _mc;
@@ -60,4 +66,6 @@ private:
     KnownPlayers _players;
     std::optional<ChallengeDesk> _challenges;
     bool _isMatching = false;
+    /// Those whom the child has challenged or accepted and who may still agree; the nearby list keeps its own.
+    QSet<int> _asked;
 };

@@ -5,7 +5,7 @@
 #include "ui/Symbols.h"
 #include "utils/sound/SoundPlayer.h"
 
-ChallengeDesk::ChallengeDesk(Node& lobby, SocketClient& socket, const KnownPlayers& players, Callback<> accepting)
+ChallengeDesk::ChallengeDesk(Node& lobby, SocketClient& socket, const KnownPlayers& players, Callback<int> accepting)
     : _lobby(lobby), _socket(socket), _players(players), _accepting(std::move(accepting))
 {
     listen(socket, SocketEvent::PK_REQUEST, [this](const SocketEvent& e) { onRequest(e); });
@@ -45,8 +45,8 @@ void ChallengeDesk::open(const MatchPlayer& challenger)
     SoundPlayer::playEffect("great");
 
     _whileOpen.listen(*_dialog->child("no_btn"), Pointer::Click, [this] { answer(false); });
-    _whileOpen.listen(*_dialog->child("ok_btn"), Pointer::Click, [this] {
-        _accepting();
+    _whileOpen.listen(*_dialog->child("ok_btn"), Pointer::Click, [this, id = challenger.userid] {
+        _accepting(id);
         answer(true);
     });
     _whileOpen.after(REQUEST_DIALOG_SHOW_TIME, [this, id = challenger.userid] {

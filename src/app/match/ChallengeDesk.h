@@ -10,8 +10,8 @@ class ChallengeDesk : private Owner {
 public:
     static constexpr auto REQUEST_DIALOG_SHOW_TIME = 15s;
 
-    /// `accepting` is called just before an acceptance is sent.
-    ChallengeDesk(Node& lobby, SocketClient& socket, const KnownPlayers& players, Callback<> accepting);
+    /// `accepting` is called with the challenger just before an acceptance is sent.
+    ChallengeDesk(Node& lobby, SocketClient& socket, const KnownPlayers& players, Callback<int> accepting);
 
     /// A match with that player is agreed: any other challenger is refused.
     void closeFor(int oppoentid);
@@ -25,7 +25,7 @@ private:
     Node& _lobby;
     SocketClient& _socket;
     const KnownPlayers& _players;
-    Callback<> _accepting;
+    Callback<int> _accepting;
     QJsonValue _isready = -1;
     Ref<Node> _dialog;
     /// Of the open dialog.

@@ -77,6 +77,32 @@ TEST_F(MatchLobby, ALostConnectionEndsRandomMatchingAndIsMadeAgain)
     EXPECT_THAT(app.heard(), ElementsAre("pk ready -1"));
 }
 
+TEST_F(MatchLobby, LeavingTheRandomWaitEndsItAndAPairingThatCrossedIsUndone)
+{
+    app.tap("pk_random");
+    app.tap("pk_near");
+    EXPECT_THAT(app.heard(), ElementsAre("pk ready -1", "pk ready cancel"));
+    app.tap("ok");
+    app.say("get near user", {{"userlist", QJsonArray{app.player(ANNA, "乐乐"), app.player(BEN, "乐乐"),
+                                                      app.player(app.ROBOT, "豆豆")}}});
+    app.heard();
+    app.takeToasts();
+
+    // The server paired the child before it heard that the wait was over, with a stranger or with one on the list.
+    for (const int oppoentid : {30000, BEN, app.ROBOT}) {
+        app.agreeOnMatch(oppoentid);
+        EXPECT_THAT(app.heard(), ElementsAre("pk cancel " + QString::number(oppoentid)));
+    }
+    EXPECT_FALSE(app.isOpen<BiyibiTishiScene>());
+    EXPECT_THAT(app.takeToasts(), IsEmpty());
+
+    app.tap("user_mc1");
+    app.agreeOnMatch(ANNA);
+    app.waitFor<BiyibiTishiScene>();
+    EXPECT_EQ(BiyibiScene::_opponentId, ANNA);
+    EXPECT_THAT(app.heard(), ElementsAre("pk request 20001"));
+}
+
 TEST_F(MatchLobby, ShowsOneChallengerAtATimeAndTellsThemApartById)
 {
     openNearby();
@@ -106,14 +132,16 @@ TEST_F(MatchLobby, ARunningMatchIsNotDisturbed)
 {
     openNearby();
     app.tap("back");
+    app.tap("pk_random");
     challengeFrom(BEN);
     app.agreeOnMatch(ANNA);
-    EXPECT_THAT(app.heard(), ElementsAre("user left", "pk response 20002 0"));
+    EXPECT_THAT(app.heard(), ElementsAre("user left", "pk ready -1", "pk response 20002 0"));
 
+    // A late agreement with another is called off on the server too.
     challengeFrom(BEN);
     app.agreeOnMatch(BEN, "一二三四五六");
     app.say("pk response", {{"oppoentid", BEN}, {"isok", 0}});
-    EXPECT_THAT(app.heard(), ElementsAre("is pking 20002"));
+    EXPECT_THAT(app.heard(), ElementsAre("is pking 20002", "pk cancel 20002"));
     app.waitFor<BiyibiGameScene>();
     EXPECT_EQ(BiyibiScene::_pkStudyHz, app.PKHZ);
     app.press(Qt::Key_Escape);
@@ -124,6 +152,7 @@ TEST_F(MatchLobby, ARunningMatchIsNotDisturbed)
 TEST_F(MatchLobby, AChallengeShowsOverTheResultAndOutlivesIt)
 {
     openNearby();
+    app.tap("user_mc1");
     app.agreeOnMatch(ANNA);
     app.playMatch();
     app.sayResult(1000);

@@ -195,6 +195,7 @@ TEST_F(CardMatch, TheServerMayGoAwayInAnyScene)
 TEST_F(CardMatch, ARobotsAnswerToARematchEndsWithTheLobby)
 {
     app.openNearby({app.player(app.ROBOT, "豆豆")});
+    app.tap("user_mc1");
     for (const bool staysInLobby : {true, false}) {
         begin(app.ROBOT);
         app.playMatch();
