@@ -218,3 +218,34 @@ TEST_P(QuickTap, FromRandomToTheNearbyListNeverStartsAnUnaskedMatch)
 
 INSTANTIATE_TEST_SUITE_P(, QuickTap, testing::Values(0ms, 1000ms, 2000ms, 2900ms),
                          [](const auto& delay) { return "After" + std::to_string(delay.param.count()) + "ms"; });
+
+TEST(NearbyJourney, AnOpenListAnnouncesTheChildAgainOnceTheConnectionIsBack)
+{
+    MatchRig app;
+    app.enterLobby(BiyibiScene::CARD_MATCH);
+    const int childId = Global::__userInfo->_id;
+    Peer other(app, 77'003);
+    other.userJoined("安安", {{"locationCode", "wx4g0ec1"}});
+    app.tap("pk_near");
+    app.tap("ok");
+    app.waitUntil([&] { return app.shows("user_mc1") && app.textOf("user_mc1/username") == "安安"; });
+    app.tap("user_mc1");
+    EXPECT_EQ(other.got(SocketEvent::PK_REQUEST).size(), 1);
+    EXPECT_THAT(other.joined(), ElementsAre(childId));
+
+    // The server starts again and knows nobody; the other child comes back by itself.
+    app.server.start();
+    app.waitForToast("连接服务器失败");
+    other.reconnect();
+    other.userJoined("安安", {{"locationCode", "wx4g0ec1"}});
+    app.wait(2500ms);
+    EXPECT_THAT(other.joined(), ElementsAre(childId));
+
+    other.pkRequest(childId);
+    app.waitUntil([&] { return app.shows("challenge"); }, 2s);
+    app.tap("no_btn");
+    app.tap("user_mc1");
+    EXPECT_EQ(other.got(SocketEvent::PK_REQUEST).size(), 1) << "the challenge before was forgotten with the server";
+    app.wait(17s);
+    EXPECT_THAT(app.takeToasts().filter("拒绝了你的挑战"), IsEmpty());
+}

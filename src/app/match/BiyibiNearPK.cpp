@@ -86,6 +86,7 @@ void BiyibiNearPK::locate()
 
 void BiyibiNearPK::announce(const QString& locationCode)
 {
+    _announced = locationCode;
     const UserInfo& user = *Global::__userInfo;
     _socket->userJoined(user._nickname, {{"courseid", RecordInfo::getInstance().getCurCourseId()},
                                          {"locationCode", locationCode},
@@ -95,6 +96,12 @@ void BiyibiNearPK::announce(const QString& locationCode)
 
 void BiyibiNearPK::listenToServer()
 {
+    listen(*_socket, SocketEvent::SOCKET_CONNECT, [this] { onReconnect(); });
+    listen(*_socket, SocketEvent::SOCKET_DISCONNECT, [this] {
+        // The server drops the challenges of a connection that it loses.
+        _robotAnswer.cancel();
+        _pending.clear();
+    });
     listen(*_socket, SocketEvent::GET_NEAR_USER,
            [this](const SocketEvent& e) { onNearUsers(e._data["userlist"].toArray()); });
     listen(*_socket, SocketEvent::USER_JOINED, [this](const SocketEvent& e) {
@@ -110,6 +117,13 @@ void BiyibiNearPK::listenToServer()
            [this](const SocketEvent& e) { onNoAnswer(e.oppoentid(), " 正在PK中，等一会再挑战他/她吧"); });
     listen(*_socket, SocketEvent::PK_REQUEST_TIME_OUT,
            [this](const SocketEvent& e) { onNoAnswer(e.oppoentid(), " 没有回应哦"); });
+}
+
+/// A server that has lost the connection has forgotten the child, and nobody could see or challenge it.
+void BiyibiNearPK::onReconnect()
+{
+    if (!_announced.isEmpty())
+        announce(_announced);
 }
 
 void BiyibiNearPK::onNearUsers(const QJsonArray& userlist)

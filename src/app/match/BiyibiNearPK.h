@@ -26,6 +26,7 @@ private:
     void locate();
     void announce(const QString& locationCode);
     void listenToServer();
+    void onReconnect();
     void onNearUsers(const QJsonArray& userlist);
     void onUserLeft(int userid);
     void onNoAnswer(int oppoentid, const QString& reason);
@@ -41,6 +42,8 @@ private:
     QList<Ref<Node>> _entries;
     /// Empty until the device has told its position.
     QString _locationCode;
+    /// The place under which the child is on the server's list; empty until then.
+    QString _announced;
     Task _fallback;
     /// Who has been challenged and has not answered yet.
     QList<int> _pending;
