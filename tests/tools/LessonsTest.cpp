@@ -112,6 +112,42 @@ QList<Stroke> strokesOf(int count, const QString& points)
     return strokes;
 }
 
+/// A word's pinyin as the hand-picked lists or the word package give it, or nothing.
+QList<Syllable> pinyinOf(const QString& word)
+{
+    static const QHash<QString, QList<Syllable>> KNOWN = [] {
+        QHash<QString, QList<Syllable>> known;
+        const QJsonObject package = QJsonDocument::fromJson(readFile(packagePath("words/json/modern.json"))).object();
+        for (auto entry = package.begin(); entry != package.end(); ++entry) {
+            QList<Syllable> syllables;
+            for (const QString& written : entry.value()[0].toString().split(' '))
+                syllables << Syllable::parse(written).value_or(Syllable{});
+            known[entry.key()] = syllables;
+        }
+        for (const QString file : {"content/dictionary/good-words.txt", "content/dictionary/last-words.txt"}) {
+            for (const PickedWord& picked : pickedWords(QString::fromUtf8(readFile(sourcePath(file))), file)) {
+                if (!picked.pinyin.isEmpty())
+                    known[picked.word] = picked.pinyin;
+            }
+        }
+        return known;
+    }();
+    const QList<Syllable> pinyin = KNOWN.value(word);
+    return pinyin.size() == word.size() ? pinyin : QList<Syllable>();
+}
+
+/// Whether the character stands in the word with that reading, which speech may leave toneless or, for 一 and 不,
+/// change.
+bool readsAs(const QString& word, const QList<Syllable>& pinyin, QChar hanzi, const Syllable& reading)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const bool changes = pinyin[i].tone == Syllable::NEUTRAL || QStringView(u"一不").contains(hanzi);
+        if (word[i] == hanzi && (pinyin[i] == reading || (changes && pinyin[i].letters == reading.letters)))
+            return true;
+    }
+    return false;
+}
+
 double distanceToEdge(const QPolygon& outline, QPoint point)
 {
     double nearest = std::numeric_limits<double>::max();
@@ -209,14 +245,29 @@ TEST(Courses, TheBuiltCoursesHaveTheirCardsTypesAndCharacterFiles)
 TEST(Courses, TheFinderKnowsTheCommonCharactersCommonestFirstAndTheirSyllables)
 {
     const QString path = outputPath("data/zi.db");
-    const SqliteUtil::Rows readings = query(path, "select hz, pinyin, ci from zi");
+    const SqliteUtil::Rows readings = query(path, "select hz, pinyin, ci from zi order by rowid");
     QStringList characters;
+    int placed = 0;
     for (const SqliteUtil::Row& reading : readings) {
-        EXPECT_TRUE(reading["ci"].toString().contains(reading["hz"].toString()))
-            << reading["hz"].toString().toStdString();
-        if (!characters.contains(reading["hz"].toString()))
-            characters << reading["hz"].toString();
+        const QString hanzi = reading["hz"].toString();
+        const QString word = reading["ci"].toString();
+        // The detail shows the first reading and its word; another reading may have none that fits.
+        if (!characters.contains(hanzi)) {
+            characters << hanzi;
+            EXPECT_NE(word, "") << hanzi.toStdString();
+        }
+        if (word.isEmpty())
+            continue;
+        EXPECT_TRUE(word.contains(hanzi)) << hanzi.toStdString();
+        const QList<Syllable> pinyin = pinyinOf(word);
+        if (pinyin.isEmpty())
+            continue;
+        const auto spoken = Syllable::parse(reading["pinyin"].toString());
+        ++placed;
+        EXPECT_TRUE(spoken && readsAs(word, pinyin, hanzi[0], *spoken))
+            << hanzi.toStdString() << " " << reading["pinyin"].toString().toStdString() << " " << word.toStdString();
     }
+    EXPECT_GT(placed, 5000);
     EXPECT_GE(characters.size(), Dictionary::COMMON);
     EXPECT_EQ(characters.mid(0, 5), QStringList({"的", "一", "了", "是", "不"}));
 
@@ -362,7 +413,10 @@ TEST(Dictionary, AWordOfLastResortGoesOnlyWhereThereIsNoOther)
 {
     // Those that the package lists as well may come with it.
     const QJsonObject package = QJsonDocument::fromJson(readFile(packagePath("words/json/modern.json"))).object();
-    QStringList lastWords = readWords("content/dictionary/last-words.txt");
+    const QString file = "content/dictionary/last-words.txt";
+    QStringList lastWords;
+    for (const PickedWord& picked : pickedWords(QString::fromUtf8(readFile(sourcePath(file))), file))
+        lastWords << picked.word;
     lastWords.removeIf([&](const QString& word) { return package.contains(word); });
     int used = 0;
     for (const QChar hanzi : Dictionary::characters()) {

@@ -67,7 +67,7 @@ void addFinderTables(DatabaseWriter& database, const QList<Reading>& entries)
     QMap<QString, QVariantList> syllables;
     for (const Reading& entry : entries) {
         const QString marked = entry.syllable.marked();
-        readings << QVariantList{entry.hanzi, marked, entry.words.first()};
+        readings << QVariantList{entry.hanzi, marked, entry.words.value(0, "")};
         if (entry.syllable.tone != Syllable::NEUTRAL)
             syllables[entry.syllable.numbered()] = {entry.syllable.numbered(), marked};
     }

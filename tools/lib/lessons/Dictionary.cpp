@@ -52,8 +52,9 @@ QStringList allPairs()
     return words;
 }
 
-/// The word package writes tones as they are spoken: some are neutral, and those of 一 and 不 change.
-Reading* readingFor(QList<Reading>& readings, const Syllable& spoken)
+/// The place in the list of the reading that a word speaks, or -1. The word package writes tones as they are spoken:
+/// some are neutral, and those of 一 and 不 change.
+qsizetype readingFor(const QList<Reading>& readings, const Syllable& spoken)
 {
     auto found = std::ranges::find(readings, spoken, &Reading::syllable);
     if (found == readings.end()) {
@@ -62,7 +63,18 @@ Reading* readingFor(QList<Reading>& readings, const Syllable& spoken)
             return changed && reading.syllable.letters == spoken.letters;
         });
     }
-    return found == readings.end() ? nullptr : &*found;
+    return found == readings.end() ? -1 : found - readings.begin();
+}
+
+/// The syllables of a word, or nothing unless there is one for each character.
+QList<Syllable> syllablesOf(const QString& word, const QString& pinyin)
+{
+    QList<Syllable> syllables;
+    for (const QString& written : pinyin.split(' ', Qt::SkipEmptyParts)) {
+        if (const auto syllable = Syllable::parse(written))
+            syllables << *syllable;
+    }
+    return syllables.size() == word.size() ? syllables : QList<Syllable>();
 }
 
 bool hasWords(const Reading& reading)
@@ -82,6 +94,11 @@ bool isDrawn(const QString& word)
     return std::ranges::all_of(word, [](QChar hanzi) { return DRAWN.contains(hanzi); });
 }
 
+[[noreturn]] void refuse(const PickedWord& picked, const QString& reason)
+{
+    throw BuildError(picked.origin, picked.word + ": " + reason);
+}
+
 void offer(Reading& reading, const QString& word)
 {
     if (hasRoom(reading) && !reading.words.contains(word))
@@ -89,6 +106,31 @@ void offer(Reading& reading, const QString& word)
 }
 
 } // namespace
+
+QList<PickedWord> pickedWords(const QString& text, const QString& file)
+{
+    QList<PickedWord> words;
+    for (const SourceLine& line : linesOf(text, file)) {
+        QList<PickedWord> own;
+        for (const QString& item : line.words()) {
+            if (isHanzi(item[0]))
+                own << PickedWord{item, {}, line.origin};
+            else if (!own.isEmpty())
+                own.last().pinyin << Syllable::read(item, line.origin);
+            else
+                line.fail(QString("the pinyin \"%1\" follows no word").arg(item));
+        }
+        for (const PickedWord& picked : own) {
+            if (!picked.pinyin.isEmpty() && picked.pinyin.size() != picked.word.size()) {
+                line.fail(
+                    QString("%1 has %2 characters, but its pinyin has %3 syllables")
+                        .arg(picked.word, QString::number(picked.word.size()), QString::number(picked.pinyin.size())));
+            }
+        }
+        words << own;
+    }
+    return words;
+}
 
 const QString& Dictionary::characters()
 {
@@ -135,7 +177,8 @@ QList<Reading> Dictionary::entries() const
             continue;
         }
         all.first().frequency = std::ranges::max(all, {}, &Reading::frequency).frequency;
-        std::ranges::copy_if(all, std::back_inserter(entries), hasWords);
+        // The finder lists the character under each reading, also one that has no fit word and so shows none.
+        entries << all;
     }
     if (!wordless.isEmpty())
         throw BuildError("content/dictionary/last-words.txt needs a word for each of " + wordless);
@@ -151,61 +194,70 @@ bool Dictionary::allows(QChar hanzi, const Syllable& syllable) const
     });
 }
 
+QList<Syllable> Dictionary::readingsIn(const PickedWord& picked) const
+{
+    const QList<Syllable> listed = syllablesOf(picked.word, _pinyin.value(picked.word));
+    const QList<Syllable>& spoken = picked.pinyin.isEmpty() ? listed : picked.pinyin;
+    QList<Syllable> placed;
+    for (qsizetype i = 0; i < picked.word.size(); ++i) {
+        const QChar hanzi = picked.word[i];
+        const QList<Reading> all = readings(hanzi);
+        if (all.isEmpty())
+            refuse(picked, QString("%1 is none of the characters that the app can draw").arg(hanzi));
+        if (spoken.isEmpty() && all.size() > 1) {
+            QStringList names;
+            for (const Reading& reading : all)
+                names << reading.syllable.marked();
+            refuse(picked,
+                   QString("%1 is read %2, so the word needs its pinyin after it").arg(hanzi, names.join(" or ")));
+        }
+        const qsizetype reading = spoken.isEmpty() ? 0 : readingFor(all, spoken[i]);
+        if (reading < 0)
+            refuse(picked, QString("%1 is not read \"%2\"").arg(hanzi, spoken[i].marked()));
+        if (!listed.isEmpty() && readingFor(all, listed[i]) != reading)
+            refuse(picked, QString("the word package reads it \"%1\"").arg(_pinyin.value(picked.word)));
+        placed << all[reading].syllable;
+    }
+    return placed;
+}
+
 void Dictionary::addWords()
 {
     QStringList ranked;
-    QHash<QString, QString> pinyin;
     for (const QString& line : cachedLines("ranked", rankedWords)) {
         ranked << line.left(line.indexOf(' '));
-        pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
+        _pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
     }
-    const auto add = [&](const QStringList& words, Offer to) {
-        for (const QString& word : words) {
-            if (pinyin.contains(word))
-                addWord(word, pinyin[word], to);
-            else
-                addUnlistedWord(word, to);
-        }
-    };
-
-    const QStringList good = readWords("content/dictionary/good-words.txt");
-    add(good, Offer::ToAll);
+    addPickedWords("content/dictionary/good-words.txt", Offer::ToAll);
     const QRegularExpression unfit(readWords("content/dictionary/unfit-words.txt").join('|'));
     for (const QString& word : ranked) {
         if (!word.contains(unfit) && isDrawn(word))
-            addWord(word, pinyin[word], Offer::ToAll);
+            addWord(word, _pinyin[word].split(' '), Offer::ToAll);
     }
-    add(readWords("content/dictionary/last-words.txt"), Offer::ToWordless);
-    // Their pinyin is unknown, so only now may they go to a character of several readings.
-    for (const QString& word : good) {
-        if (!pinyin.contains(word))
-            addUnlistedWord(word, Offer::ToWordless);
+    addPickedWords("content/dictionary/last-words.txt", Offer::ToWordless);
+}
+
+void Dictionary::addPickedWords(const QString& file, Offer to)
+{
+    for (const PickedWord& picked : pickedWords(QString::fromUtf8(readFile(sourcePath(file))), file)) {
+        QStringList pinyin;
+        for (const Syllable& syllable : readingsIn(picked))
+            pinyin << syllable.marked();
+        addWord(picked.word, pinyin, to);
     }
 }
 
-void Dictionary::addWord(const QString& word, const QString& pinyin, Offer to)
+void Dictionary::addWord(const QString& word, const QStringList& pinyin, Offer to)
 {
     for (qsizetype i = 0; i < word.size(); ++i) {
         const auto readings = _readings.find(word[i]);
         if (readings == _readings.end() || std::ranges::none_of(*readings, hasRoom))
             continue;
-        const auto spoken = Syllable::parse(pinyin.section(' ', i, i));
-        Reading* reading = spoken ? readingFor(*readings, *spoken) : nullptr;
-        if (reading && (to == Offer::ToAll || !hasWords(*reading)))
-            offer(*reading, word);
-    }
-}
-
-/// Its pinyin is unknown: a character with one reading may take it, and a character with several only for its main
-/// reading, when that has no word.
-void Dictionary::addUnlistedWord(const QString& word, Offer to)
-{
-    for (const QChar hanzi : word) {
-        QList<Reading>& readings = _readings[hanzi];
-        if (readings.isEmpty())
-            continue;
-        if (to == Offer::ToAll ? readings.size() == 1 : !hasWords(readings.first()))
-            offer(readings.first(), word);
+        // Only to the reading that the word's own syllable for this character names.
+        const auto spoken = Syllable::parse(pinyin.value(i));
+        const qsizetype reading = spoken ? readingFor(*readings, *spoken) : -1;
+        if (reading >= 0 && (to == Offer::ToAll || !hasWords((*readings)[reading])))
+            offer((*readings)[reading], word);
     }
 }
 

@@ -1,0 +1,98 @@
+#include "lessons/Dictionary.h"
+#include "common/Tool.h"
+#include "support/Printers.h"
+#include "utils/store/SqliteUtil.h"
+
+#include <gmock/gmock.h>
+
+using namespace tools;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// The built rows of one character: "pinyin word" for each reading that the finder lists it under, the first being
+/// what its detail shows, or else the stroke page's pinyin and words.
+QStringList builtRows(const QString& database, const QString& statement, QChar hanzi)
+{
+    SqliteUtil file;
+    EXPECT_TRUE(file.open(outputPath(database), SqliteUtil::Mode::ReadOnly));
+    QStringList rows;
+    for (const SqliteUtil::Row& row : file.query(statement, {QString(hanzi)}))
+        rows << row["pinyin"].toString() + ' ' + row["words"].toString();
+    return rows;
+}
+
+QStringList finderRows(QChar hanzi)
+{
+    return builtRows("data/zi.db", "select pinyin, ci as words from zi where hz = ? order by rowid", hanzi);
+}
+
+/// The pinyin and the words of the stroke page.
+QString strokePage(QChar hanzi)
+{
+    return builtRows("data/strokes.db", "select pinyin, cizu as words from jichu where hanzi = ?", hanzi).value(0);
+}
+
+QString faultOf(const QString& list)
+{
+    static const Dictionary DICTIONARY{Curriculum()};
+    try {
+        for (const PickedWord& picked : pickedWords(list, "test.txt"))
+            DICTIONARY.readingsIn(picked);
+    } catch (const BuildError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Dictionary, AWordStandsOnlyUnderAReadingThatItGivesItsCharacter)
+{
+    // The character, what its detail and stroke page show, and a reading that the finder lists it under with the
+    // word that it showed there although the word reads the character otherwise, or the word that belongs there.
+    struct Case {
+        QChar hanzi;
+        const char* shown;
+        const char* reading;
+        const char* wrong;
+        const char* right;
+    };
+    const Case cases[] = {
+        {u'地', "dì 地球", "de", "耪地", ""},
+        {u'翟', "zhái 姓翟", "dí", "姓翟", ""},
+        {u'埔', "pǔ 黄埔", "bù", "黄埔", ""},
+    };
+    for (const auto& [hanzi, shown, reading, wrong, right] : cases) {
+        const QStringList rows = finderRows(hanzi);
+        ASSERT_FALSE(rows.isEmpty()) << QString(hanzi).toStdString();
+        EXPECT_EQ(rows.first(), QString(shown));
+        EXPECT_THAT(strokePage(hanzi).toStdString(), HasSubstr(shown));
+        EXPECT_THAT(rows, Contains(QString("%1 %2").arg(reading, right)));
+        EXPECT_THAT(rows, Not(Contains(QString("%1 %2").arg(reading, wrong))));
+    }
+}
+
+TEST(Dictionary, AHandPickedWordIsRefusedAtItsLineUnlessItsPinyinPlacesEachCharacter)
+{
+    EXPECT_EQ(faultOf("耪地 pǎng dì\n音乐 好吃 hǎo chī\n姓卞"), "");
+
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
+        {"\n姓卞 耪地", {"test.txt:2", "耪地", "地 is read dì or de", "pinyin"}},
+        {"耪地 pǎng dé", {"test.txt:1", "地 is not read \"dé\""}},
+        {"姓卞 xìng biān", {"test.txt:1", "卞 is not read \"biān\""}},
+        {"音乐 yīn lè", {"test.txt:1", "音乐", "the word package reads it \"yīn yuè\""}},
+        {"好吃 hǎo", {"test.txt:1", "好吃 has 2 characters, but its pinyin has 1"}},
+        {"pǎng 耪地", {"test.txt:1", "\"pǎng\" follows no word"}},
+        {"耪地 pǎng dxx", {"test.txt:1", "dxx"}},
+        {"龍舟 lóng zhōu", {"test.txt:1", "龍"}},
+    };
+    for (const auto& [list, parts] : cases) {
+        const std::string fault = faultOf(list).toStdString();
+        for (const char* part : parts)
+            EXPECT_THAT(fault, HasSubstr(part)) << list;
+    }
+}
