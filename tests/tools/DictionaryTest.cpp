@@ -76,6 +76,24 @@ TEST(Dictionary, AWordStandsOnlyUnderAReadingThatItGivesItsCharacter)
     }
 }
 
+TEST(Dictionary, NoCharacterShowsAWordOfWarDeathPrisonCrimeTortureDrugsSexOrCruelty)
+{
+    // Each word was shown by the finder or the stroke page, while its character has words fit for a child.
+    const std::pair<QChar, const char*> cases[] = {
+        {u'斗', "战斗"},   {u'骑', "骑兵"}, {u'弹', "弹药"},   {u'哀', "哀悼"}, {u'逝', "病逝"},
+        {u'拘', "拘留"},   {u'牢', "牢房"}, {u'绑', "绑票"},   {u'案', "案件"}, {u'扒', "扒手"},
+        {u'拷', "拷打"},   {u'磨', "折磨"}, {u'洛', "海洛因"}, {u'粟', "罂粟"}, {u'卷', "卷烟"},
+        {u'艾', "艾滋病"}, {u'宦', "宦官"}, {u'淋', "淋病"},   {u'残', "残酷"}, {u'摧', "摧残"},
+    };
+    for (const auto& [hanzi, unfit] : cases) {
+        const QStringList rows = finderRows(hanzi);
+        ASSERT_FALSE(rows.isEmpty()) << QString(hanzi).toStdString();
+        EXPECT_THAT(rows.first().section(' ', 1), AllOf(Not(""), Not(unfit))) << QString(hanzi).toStdString();
+        for (const QString& row : rows + QStringList{strokePage(hanzi)})
+            EXPECT_THAT(row.split(' ').mid(1), Not(Contains(unfit))) << row.toStdString();
+    }
+}
+
 TEST(Dictionary, AHandPickedWordIsRefusedAtItsLineUnlessItsPinyinPlacesEachCharacter)
 {
     EXPECT_EQ(faultOf("耪地 pǎng dì\n音乐 好吃 hǎo chī\n姓卞"), "");
