@@ -34,7 +34,10 @@ TEST(Speech, ChangesTonesAsSpeakersDo)
         {"不好", "bù hǎo", "43"},          {"一个", "yī ge", "25"},
         {"一起", "yī qǐ", "43"},           {"第一名", "dì yī míng", "412"},
         {"看一看", "kàn yī kàn", "454"},   {"一笔一笔", "yī bǐ yī bǐ", "4343"},
-        {"一二", "yī èr", "14"},           {"十一画", "shí yī huà", "214"}};
+        {"一二", "yī èr", "14"},           {"十一画", "shí yī huà", "214"},
+        {"看一看", "kàn yi kàn", "454"},   {"对不起", "duì bu qǐ", "453"},
+        {"想想", "xiǎng xiang", "25"},     {"点点头", "diǎn dian tóu", "252"},
+        {"奶奶", "nǎi nai", "35"},         {"洗洗 小手", "xǐ xi xiǎo shǒu", "2523"}};
     for (const auto& [text, pinyin, expected] : cases) {
         QString tones;
         for (const Syllable& syllable : speech::pronounce({text, pinyin}))

@@ -79,6 +79,14 @@ void changeYiAndBu(QList<Spoken>& line)
 /// A third tone rises before another: first inside words, then between those that still meet.
 void changeThirdTones(QList<Spoken>& line)
 {
+    // A verb said twice, 想想, rises before its neutral second half as before the third tone that this was; the names
+    // of kin and 宝宝 stay low.
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const bool doubled = line[i].pause == 0 && !line[i].endsWord && line[i + 1].character == line[i].character &&
+                             line[i + 1].syllable.tone == Syllable::NEUTRAL;
+        if (doubled && line[i].syllable.tone == 3 && !QStringView(u"奶姐姥婶嫂宝").contains(line[i].character))
+            line[i].syllable.tone = 2;
+    }
     for (const bool betweenWords : {false, true}) {
         for (qsizetype i = 0; i + 1 < line.size(); ++i) {
             const bool meet = line[i].pause == 0 && line[i].endsWord == betweenWords;
