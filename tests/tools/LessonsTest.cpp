@@ -22,14 +22,14 @@ using testing::SizeIs;
 namespace {
 
 const QStringList GOOD_COURSE = {
-    "course 9 | 1 | 测试",                                           // 1
-    "card 山谷",                                                     // 2
-    "  char 山 shān | mountain | 高山 gāo shān",                     // 3
-    "    say  我们 去 爬山。 wǒ men qù pá shān",                     // 4
-    "    note 山有三个尖。",                                         // 5
-    "  char 谷 gǔ | PicValley | 山谷 shān gǔ",                       // 6
-    "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hé", // 7
-    "    note 两座山中间低低的地方叫山谷。",                         // 8
+    "course 9 | 1 | 测试",                                                   // 1
+    "card 山谷",                                                             // 2
+    "  char 山 shān | mountain | 高山 gāo shān",                             // 3
+    "    say  我们 穿着 新鞋 去 爬山。 wǒ men chuān zhe xīn xié qù pá shān", // 4
+    "    note 山有三个尖。",                                                 // 5
+    "  char 谷 gǔ | PicValley | 山谷 shān gǔ",                               // 6
+    "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hé",         // 7
+    "    note 两座山中间低低的地方叫山谷。",                                 // 8
 };
 
 const Dictionary& dictionary()
@@ -180,12 +180,26 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         lines[5] = QString("  char 谷 gǔ | %1 | 山谷 shān gǔ").arg(valley);
         return lines;
     };
+    QStringList taughtOtherwise = changed(6, "  char 乐 lè | PicValley | 音乐 yīn yuè");
+    taughtOtherwise[1] = "card 山乐";
+    taughtOtherwise[6] = "    say  我们 很 快乐。 wǒ men hěn kuài lè";
 
     const std::vector<std::tuple<QStringList, const char*, const char*>> cases = {
         {changed(3, "  char 山 shān |  | 高山 gāo shān"), "test.txt:3", "PICTURE"},
         {changed(3, "  char 山 shān | no-such-emoji | 高山 gāo shān"), "test.txt:3", "no-such-emoji"},
         {changed(6, "  char 谷 gǔ | mountain | 山谷 shān gǔ"), "test.txt:6", "'mountain'"},
         {changed(4, "    say  我们 去 爬山。 wǒ men qù pá"), "test.txt:4", "5 characters"},
+        // A syllable that contradicts its word: in the table of readings, across the spaces; in the word package,
+        // whose neutral tones hold; a verb doubled with 一; a character whose word reads it otherwise than it is
+        // taught.
+        {changed(7, "    say  山谷里 有人 磨 豆浆。 shān gǔ lǐ yǒu rén mó dòu jiāng"), "test.txt:7",
+         "磨 in \"磨豆浆\" is read \"mò\", not \"mó\" (content/dictionary/readings.txt:"},
+        {changed(7, "    say  山谷里 有 我的 朋友。 shān gǔ lǐ yǒu wǒ de péng yǒu"), "test.txt:7",
+         "友 in \"朋友\" is read \"you\", not \"yǒu\""},
+        {changed(7, "    say  山谷里 有 音乐。 shān gǔ lǐ yǒu yīn lè"), "test.txt:7", "乐 in \"音乐\" is read \"yuè\""},
+        {changed(7, "    say  山谷里 的 花，闻一闻。 shān gǔ lǐ de huā wén yī wén"), "test.txt:7",
+         "一 in \"闻一闻\" is read \"yi\""},
+        {taughtOtherwise, "test.txt:6", "乐 is taught as \"lè\", but \"音乐\" reads it \"yuè\""},
         {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hè"), "test.txt:7", "河"},
         {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hx"), "test.txt:7", "hx"},
         {unknownCharacter, "test.txt:6", "no strokes for 龍"},

@@ -1,11 +1,12 @@
 #include "lessons/CourseCheck.h"
 
 #include "lessons/StrokeNames.h"
+#include "lessons/WordReadings.h"
 
 namespace tools {
 namespace {
 
-void checkPinyin(const speech::Utterance& phrase, const Dictionary& dictionary)
+void checkSyllables(const speech::Utterance& phrase, const Dictionary& dictionary)
 {
     const QString characters = QString(phrase.text).removeIf(std::not_fn(isHanzi));
     const QList<Syllable> syllables = syllablesOf(phrase.text, phrase.pinyin, phrase.origin);
@@ -15,20 +16,46 @@ void checkPinyin(const speech::Utterance& phrase, const Dictionary& dictionary)
     }
 }
 
+void checkPinyin(const speech::Utterance& phrase, const Dictionary& dictionary, const WordReadings& words)
+{
+    checkSyllables(phrase, dictionary);
+    words.check(phrase);
+}
+
+/// A character of several readings is taught in one of them, and its word must use that one.
+void checkTaughtReading(const Character& character)
+{
+    const Syllable taught = Syllable::read(character.pinyin, character.origin);
+    const QString text = QString(character.word.text).removeIf(std::not_fn(isHanzi));
+    const QList<Syllable> syllables = syllablesOf(character.word.text, character.word.pinyin, character.origin);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Syllable& read = syllables[i];
+        const bool fits = read == taught || (read.tone == Syllable::NEUTRAL && read.letters == taught.letters);
+        if (text[i] == character.hanzi && !fits)
+            throw BuildError(character.origin, QString("%1 is taught as \"%2\", but \"%3\" reads it \"%4\"")
+                                                   .arg(character.hanzi)
+                                                   .arg(taught.marked(), character.word.shown(), read.marked()));
+    }
+}
+
 } // namespace
 
 void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary)
 {
+    const WordReadings& words = WordReadings::load();
+    for (const speech::Utterance& word : words.settled())
+        checkSyllables(word, dictionary);
     for (const Card& card : curriculum.cards()) {
         for (const Character& character : card.characters) {
             if (!Dictionary::characters().contains(character.hanzi))
                 throw BuildError(character.origin, QString("there are no strokes for %1").arg(character.hanzi));
-            checkPinyin(character.utterance(), dictionary);
-            checkPinyin(character.word.utterance(), dictionary);
-            checkPinyin(character.sentence.utterance(), dictionary);
+            checkPinyin(character.utterance(), dictionary, words);
+            checkPinyin(character.word.utterance(), dictionary, words);
+            checkTaughtReading(character);
+            checkPinyin(character.sentence.utterance(), dictionary, words);
         }
         for (const Phrase& sentence : card.story)
-            checkPinyin(sentence.utterance(), dictionary);
+            checkPinyin(sentence.utterance(), dictionary, words);
     }
     checkCourseStrokes(curriculum, courseStrokes());
 }

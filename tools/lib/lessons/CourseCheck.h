@@ -5,8 +5,8 @@
 
 namespace tools {
 
-/// Throws BuildError at the first character without strokes, at pinyin that does not fit its text, and at stroke
-/// names that differ from the reviewed ones.
+/// Throws BuildError at the first character without strokes, at pinyin that does not fit its text, at a syllable
+/// that contradicts the word it stands in, and at stroke names that differ from the reviewed ones.
 void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary);
 
 /// Throws BuildError at a character whose picture shows the picture of another character of its course,
