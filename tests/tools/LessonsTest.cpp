@@ -190,8 +190,8 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         {changed(6, "  char 谷 gǔ | mountain | 山谷 shān gǔ"), "test.txt:6", "'mountain'"},
         {changed(4, "    say  我们 去 爬山。 wǒ men qù pá"), "test.txt:4", "5 characters"},
         // A syllable that contradicts its word: in the table of readings, across the spaces; in the word package,
-        // whose neutral tones hold; a verb doubled with 一; a character whose word reads it otherwise than it is
-        // taught.
+        // whose neutral tones hold; a verb doubled with 一; a character of several readings that no word settles; a
+        // character whose word reads it otherwise than it is taught.
         {changed(7, "    say  山谷里 有人 磨 豆浆。 shān gǔ lǐ yǒu rén mó dòu jiāng"), "test.txt:7",
          "磨 in \"磨豆浆\" is read \"mò\", not \"mó\" (content/dictionary/readings.txt:"},
         {changed(7, "    say  山谷里 有 我的 朋友。 shān gǔ lǐ yǒu wǒ de péng yǒu"), "test.txt:7",
@@ -199,6 +199,8 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         {changed(7, "    say  山谷里 有 音乐。 shān gǔ lǐ yǒu yīn lè"), "test.txt:7", "乐 in \"音乐\" is read \"yuè\""},
         {changed(7, "    say  山谷里 的 花，闻一闻。 shān gǔ lǐ de huā wén yī wén"), "test.txt:7",
          "一 in \"闻一闻\" is read \"yi\""},
+        {changed(7, "    say  山谷里 的 草 长。 shān gǔ lǐ de cǎo zhǎng"), "test.txt:7",
+         "长 in \"山谷里的草长。\" stands in no word"},
         {taughtOtherwise, "test.txt:6", "乐 is taught as \"lè\", but \"音乐\" reads it \"yuè\""},
         {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hè"), "test.txt:7", "河"},
         {changed(7, "    say  山谷里 有 一条 小河。 shān gǔ lǐ yǒu yī tiáo xiǎo hx"), "test.txt:7", "hx"},

@@ -13,6 +13,8 @@ namespace {
 
 constexpr auto TABLE = "content/dictionary/readings.txt";
 constexpr qsizetype LONGEST_PACKAGE_WORD = 4;
+/// The keyword of the table's lines that name the characters which a word must settle.
+constexpr auto CHARACTERS = "characters";
 
 /// Lines like "朋友 péng you".
 QStringList packageLines()
@@ -97,6 +99,10 @@ const WordReadings& WordReadings::load()
 WordReadings::WordReadings()
 {
     for (const SourceLine& line : readLines(TABLE)) {
+        if (line.words().first() == CHARACTERS) {
+            _settledCharacters += line.words().mid(1).join("");
+            continue;
+        }
         const Phrase phrase = Phrase::parse(line.text, line.origin);
         if (phrase.text.size() < 2 || !std::ranges::all_of(phrase.text, isHanzi))
             line.fail(QString("\"%1\" is not a word of two characters or more").arg(phrase.text));
@@ -125,7 +131,7 @@ void WordReadings::check(const speech::Utterance& phrase) const
         return from + length <= spots.size() && spots[from].*stretch == spots[from + length - 1].*stretch;
     };
 
-    QList<bool> settled(spots.size());
+    std::vector<bool> settled(spots.size());
     for (qsizetype from = 0; from < spots.size(); ++from) {
         for (qsizetype length = 2; length <= _longestSettled && within(from, length, &Spot::clause); ++length) {
             const QString text = textOf(spots, from, length);
@@ -142,6 +148,7 @@ void WordReadings::check(const speech::Utterance& phrase) const
         }
     }
 
+    std::vector<bool> known(spots.size());
     for (qsizetype from = 0; from < spots.size(); ++from) {
         for (qsizetype length = 2; length <= LONGEST_PACKAGE_WORD && within(from, length, &Spot::word); ++length) {
             const QString text = textOf(spots, from, length);
@@ -152,8 +159,18 @@ void WordReadings::check(const speech::Utterance& phrase) const
             for (qsizetype i = 0; i < length; ++i) {
                 if (!fitsPackage(spots[from + i].hanzi, spots[from + i].syllable, (*word)[i]))
                     contradict(phrase, text, spots[from + i], (*word)[i]);
+                known[from + i] = true;
             }
         }
+    }
+
+    // A character that stands alone is a card's own, which its card reads.
+    for (qsizetype i = 0; i < spots.size() && spots.size() > 1; ++i) {
+        if (!settled[i] && !known[i] && _settledCharacters.contains(spots[i].hanzi))
+            throw BuildError(phrase.origin, QString("%1 in \"%2\" stands in no word that settles its reading: add the "
+                                                    "word to %3")
+                                                .arg(spots[i].hanzi)
+                                                .arg(QString(phrase.text).remove(' '), TABLE));
     }
 
     // A verb said twice with 一 between, 看一看, has it neutral.

@@ -16,7 +16,8 @@ public:
     /// The table's words as it writes them, in its order.
     const QList<speech::Utterance>& settled() const { return _table; }
 
-    /// Throws BuildError, at the phrase's origin, at a syllable that contradicts a word that the phrase holds.
+    /// Throws BuildError, at the phrase's origin, at a syllable that contradicts a word that the phrase holds, and at
+    /// one of the characters that the table names that stands in no known word.
     void check(const speech::Utterance& phrase) const;
 
 private:
@@ -30,6 +31,7 @@ private:
     QList<speech::Utterance> _table;
     QHash<QString, Word> _settled;
     qsizetype _longestSettled = 0;
+    QString _settledCharacters; ///< Those that a word must settle wherever they stand.
     QHash<QString, QList<Syllable>> _package;
 };
 
