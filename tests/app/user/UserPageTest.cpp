@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
+#include "sound/Prompts.h"
 #include "support/AccountRig.h"
 #include "ui/dialog/SwfFullDlg.h"
 #include "ui/dialog/WaitingDlg.h"
@@ -15,7 +16,9 @@
 #include "utils/store/RecordInfo.h"
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -253,11 +256,35 @@ TEST(UserPage, ButtonsLeadToPagesVideosVoicesAndFeedback)
         app.tap(button);
     EXPECT_EQ(app.textOf("version"), 'v' + Global::appVersion());
     EXPECT_THAT(app.takeToasts(), ElementsAre(ChannelUtil::channelId + ", " + ChannelUtil::channelName));
+}
 
-    app.takeSounds();
-    for (const char* button : {"seriesPage3", "sound02", "seriesPage4", "sound_people01"})
-        app.tap(button);
-    EXPECT_THAT(app.takeSounds(), ElementsAre("kofa_sound", "tpn_sound"));
+TEST(UserPage, EachFigureOfTheSeriesSpeaksItsOwnIntroduction)
+{
+    // What each voice says, as the lessons write it down; spaces there only divide words for the speech.
+    const auto prompts = tools::speech::readPrompts("content/sounds/prompts.txt");
+    const auto spoken = [&](const QStringList& sounds) {
+        std::vector<std::string> said;
+        for (const QString& sound : sounds)
+            said.push_back(prompts.value(sound).text.remove(' ').toStdString());
+        return said;
+    };
+
+    AccountRig app;
+    app.open<UserPage>(UserPage::SERIES_TAB);
+    const std::pair<const char*, QString> pages[] = {{"seriesPage3", "小老虎"}, {"seriesPage4", "熊猫"}};
+    for (const auto& [page, figure] : pages) {
+        SCOPED_TRACE(figure.toStdString());
+        app.tap(page);
+        app.takeSounds();
+        // The figure itself and the button beside it, whichever of the two voices' names the page gives them.
+        for (const char* part : {"sound_people01", "sound_people02", "sound01", "sound02"}) {
+            if (app.shows(part))
+                app.tap(part);
+        }
+        const auto said = spoken(app.takeSounds());
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_THAT(said, Each(HasSubstr(("我是" + figure).toStdString())));
+    }
 }
 
 TEST(UserPage, EveryPageAndFilmThatItOpensIsOnTheServer)
