@@ -202,6 +202,9 @@ void CardPage::act()
 
 void CardPage::mouseDown(const PointerEvent& e)
 {
+    _touchStopsStory = _story->isPlaying();
+    if (_touchStopsStory)
+        return;
     for (const Item item : {Item::AutoStudy, Item::NextCard, Item::Strokes1, Item::Strokes2}) {
         if (e.target == control(item).get())
             control(item)->stopAt(item == Item::AutoStudy ? AUTO_PRESSED : PRESSED);
@@ -220,7 +223,7 @@ void CardPage::mouseUp(const PointerEvent& e)
     resetTishi();
     releaseButtons();
     const auto touched = std::ranges::find(_controls, e.target, &Ref<Clip>::get);
-    if (_story->isPlaying()) {
+    if (_touchStopsStory) {
         _story->stopCardStory();
     } else if (touched != _controls.end()) {
         setItem(static_cast<Item>(touched - _controls.begin()));
@@ -231,6 +234,13 @@ void CardPage::mouseUp(const PointerEvent& e)
         quitAutoStudy();
         speak(*side);
     }
+}
+
+void CardPage::backBtnClick()
+{
+    // The release before this click has stopped the story, and that is all the touch does.
+    if (!_touchStopsStory)
+        BaseScene::backBtnClick();
 }
 
 void CardPage::speak(int side)

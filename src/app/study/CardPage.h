@@ -18,6 +18,7 @@ protected:
     void unload() override;
     void completeHandler() override;
     void tishiHandler(int count) override;
+    void backBtnClick() override;
 
 private:
     /// What Enter acts on. A touch makes its control the current item and sends Enter; the arrows move it.
@@ -59,4 +60,6 @@ private:
     int _soundNum = 0;
     /// A video that ran to its end leaves it set, and so keeps the idle hint quiet for good.
     bool _isVideoOpened = false;
+    /// The touch under way began while the story played, so it only stops the story.
+    bool _touchStopsStory = false;
 };

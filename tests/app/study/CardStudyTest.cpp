@@ -106,6 +106,26 @@ TEST_F(CardStudyTest, AStoryIsFetchedOnceAndTheCardIsRecordedAtEveryShowing)
     EXPECT_THAT(app.takeToasts(), IsEmpty()) << "nothing to wait for";
 }
 
+TEST_F(CardStudyTest, WhileTheStoryPlaysATouchOnlyStopsIt)
+{
+    openCard("card_1_1");
+    for (const char* control : {"_backBtn", "_nextBtn", "font2/ziBtn", "autoBtn"}) {
+        SCOPED_TRACE(control);
+        app.tap("lm");
+        app.wait(1s);
+        ASSERT_THAT(app.playing().filter("/story/"), SizeIs(1));
+        app.tap(control);
+        app.wait(1s);
+        ASSERT_TRUE(isOnTop<CardPage>());
+        EXPECT_THAT(app.playing().filter("/story/"), IsEmpty());
+        EXPECT_EQ(app.find<Clip>("lm")->currentFrame(), 2);
+        EXPECT_EQ(Global::__curCardId, 1);
+        EXPECT_FALSE(Global::cardAutoPlay);
+    }
+    app.tap("_backBtn");
+    EXPECT_FALSE(app.isOpen<CardPage>()) << "once the story is over, the button leaves";
+}
+
 TEST_F(CardStudyTest, TheReviewHintsAtTheVeryFirstFace)
 {
     app.press(Qt::Key_Escape);
