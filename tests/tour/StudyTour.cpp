@@ -71,6 +71,8 @@ TEST(StudyTour, Grid)
     app.press(Qt::Key_Up);
     app.press(Qt::Key_Up);
     shootAfter(app, 300ms, "grid-home-focused");
+    app.press(Qt::Key_Right);
+    shootAfter(app, 300ms, "grid-course-focused");
     app.tap("_courseBtn");
     shootAfter(app, 500ms, "course-choice");
 }
@@ -86,6 +88,12 @@ TEST(StudyTour, Card)
     shootAfter(app, 500ms, "card-guide");
     app.press(Qt::Key_Escape);
     shootAfter(app, 4s, "card");
+    app.press(Qt::Key_Up);
+    shootAfter(app, 300ms, "card-pinyin-focused");
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Down);
+    shootAfter(app, 300ms, "card-picture-focused");
+    app.press(Qt::Key_Up);
     app.press(Qt::Key_Left);
     app.press(Qt::Key_Up);
     shootAfter(app, 300ms, "card-story-focused");

@@ -20,6 +20,7 @@ constexpr int AUTO_ON = 2;
 constexpr int AUTO_PRESSED = 3;
 
 constexpr double WRITING_BOX_CORNER = 18;
+constexpr double PICTURE_CORNER = 40;
 constexpr int IDLE_SECONDS = 15;
 constexpr int PROMPTED_VIDEOS = 3;
 
@@ -29,22 +30,26 @@ struct Watched {
 };
 
 /// Where an arrow leads from each control, by their places on the page: the story and automatic-study
-/// buttons on the left, the two characters with their stroke-order buttons, the sentence below them and the
-/// next button on the right.
+/// buttons on the left; a column for each character, with its pinyin above it, its stroke-order button beside
+/// it and its picture below; the sentence under both and the next button on the right.
 struct Neighbours {
     int left, right, up, down;
 };
 constexpr int NONE = -1;
 // In the order of CardPage::Item.
-constexpr std::array<Neighbours, 8> NEIGHBOURS{{
+constexpr std::array<Neighbours, 12> NEIGHBOURS{{
     {NONE, 1, 7, NONE}, // automatic study
-    {0, 5, NONE, 4},    // character 1
-    {5, 6, NONE, 4},    // character 2
+    {0, 5, 8, 10},      // character 1
+    {5, 6, 9, 11},      // character 2
     {6, NONE, NONE, 4}, // next card
-    {0, 3, 1, NONE},    // sentence
-    {1, 2, NONE, 4},    // stroke order 1
-    {2, 3, NONE, 4},    // stroke order 2
+    {0, 3, 10, NONE},   // sentence
+    {1, 2, NONE, 10},   // stroke order 1
+    {2, 3, NONE, 11},   // stroke order 2
     {NONE, 1, NONE, 0}, // story
+    {7, 9, NONE, 1},    // pinyin 1
+    {8, 3, NONE, 2},    // pinyin 2
+    {0, 11, 1, 4},      // picture 1
+    {10, 3, 2, 4},      // picture 2
 }};
 
 } // namespace
@@ -67,10 +72,12 @@ void CardPage::completeHandler()
     BaseScene::completeHandler();
     showBtn(false, true, true);
     _sheet = add<CardSheet>(*_rootMC);
-    const auto part = [this](const char* path) { return _rootMC->child<Clip>(path); };
-    _story = part("lm")->add<CardStory>(*part("lm"));
-    _controls = {part("autoBtn"), part("font1/ziBtn"), part("font2/ziBtn"), _nextBtn,
-                 part("juzi"),    part("strokes1"),    part("strokes2"),    part("lm")};
+    const auto part = [this](const char* path) { return _rootMC->child(path); };
+    const auto storyButton = _rootMC->child<Clip>("lm");
+    _story = storyButton->add<CardStory>(*storyButton);
+    _controls = {part("autoBtn"),      part("font1/ziBtn"),  part("font2/ziBtn"), _nextBtn,
+                 part("juzi"),         part("strokes1"),     part("strokes2"),    part("lm"),
+                 part("font1/pyBtn1"), part("font2/pyBtn2"), part("font1/imge"),  part("font2/imge")};
 
     onPointer(Pointer::Down, [this](const PointerEvent& e) { mouseDown(e); });
     onPointer(Pointer::Up, [this](const PointerEvent& e) { mouseUp(e); });
@@ -127,7 +134,7 @@ void CardPage::keyHandle(const KeyEvent& e)
     if (!_sheet)
         return;
     if (e.pressed(Key::Enter) && _item == Item::AutoStudy) {
-        control(Item::AutoStudy)->stopAt(AUTO_PRESSED);
+        button(Item::AutoStudy).stopAt(AUTO_PRESSED);
     } else if (e.released(Key::Enter) && _item == Item::Story) {
         // As a touch on the button: it does not end automatic study.
         if (_story->isPlaying())
@@ -170,7 +177,10 @@ void CardPage::setItem(Item item)
 {
     _item = item;
     const bool isWritingBox = item == Item::Video1 || item == Item::Video2;
-    _focusRing->surround(*control(item), isWritingBox ? std::optional(WRITING_BOX_CORNER) : std::nullopt);
+    const bool isPicture = item == Item::Picture1 || item == Item::Picture2;
+    _focusRing->surround(*control(item), isWritingBox ? std::optional(WRITING_BOX_CORNER)
+                                         : isPicture  ? std::optional(PICTURE_CORNER)
+                                                      : std::nullopt);
     control(item)->insertChild(_focusRing, 0); // Below the control's badge.
 }
 
@@ -195,6 +205,17 @@ void CardPage::act()
     case Item::Strokes2:
         gotoStrokesPage(_item == Item::Strokes1 ? 0 : 1);
         break;
+    case Item::Pinyin1:
+    case Item::Pinyin2:
+        speak(_item == Item::Pinyin1 ? 0 : 1);
+        break;
+    case Item::Picture1:
+    case Item::Picture2: {
+        const int side = _item == Item::Picture1 ? 0 : 1;
+        _sheet->showPicture(side, !_sheet->isPictureShown(side));
+        speak(side);
+        break;
+    }
     case Item::Story:
         break; // Before automatic study could end: see keyHandle.
     }
@@ -207,32 +228,27 @@ void CardPage::mouseDown(const PointerEvent& e)
         return;
     for (const Item item : {Item::AutoStudy, Item::NextCard, Item::Strokes1, Item::Strokes2}) {
         if (e.target == control(item).get())
-            control(item)->stopAt(item == Item::AutoStudy ? AUTO_PRESSED : PRESSED);
+            button(item).stopAt(item == Item::AutoStudy ? AUTO_PRESSED : PRESSED);
     }
 }
 
 void CardPage::releaseButtons()
 {
-    control(Item::AutoStudy)->stopAt(Global::cardAutoPlay ? AUTO_ON : AUTO_OFF);
+    button(Item::AutoStudy).stopAt(Global::cardAutoPlay ? AUTO_ON : AUTO_OFF);
     for (const Item item : {Item::NextCard, Item::Strokes1, Item::Strokes2})
-        control(item)->stopAt(AT_REST);
+        button(item).stopAt(AT_REST);
 }
 
 void CardPage::mouseUp(const PointerEvent& e)
 {
     resetTishi();
     releaseButtons();
-    const auto touched = std::ranges::find(_controls, e.target, &Ref<Clip>::get);
+    const auto touched = std::ranges::find(_controls, e.target, &Ref<Node>::get);
     if (_touchStopsStory) {
         _story->stopCardStory();
     } else if (touched != _controls.end()) {
         setItem(static_cast<Item>(touched - _controls.begin()));
         Global::runKeyEvent(Key::Enter, Keyboard::Up);
-    } else if (const auto side = _sheet->sideOf(*e.target)) {
-        if (e.targetName() == "imge")
-            _sheet->showPicture(*side, !_sheet->isPictureShown(*side));
-        quitAutoStudy();
-        speak(*side);
     }
 }
 
@@ -308,7 +324,7 @@ void CardPage::startAutoStudy()
 void CardPage::runAutoStudy()
 {
     setItem(Item::AutoStudy);
-    control(Item::AutoStudy)->stopAt(AUTO_ON);
+    button(Item::AutoStudy).stopAt(AUTO_ON);
     for (int side = 0; side < StudyCard::SIDES; ++side)
         _sheet->showPicture(side, true);
     _soundNum = 0;
@@ -333,7 +349,7 @@ void CardPage::quitAutoStudy()
 {
     if (!std::exchange(Global::cardAutoPlay, false))
         return;
-    control(Item::AutoStudy)->stopAt(AUTO_OFF);
+    button(Item::AutoStudy).stopAt(AUTO_OFF);
     Global::alert(Global::QUITAUTOSTUDY);
     Global::keepAwake(false);
 }

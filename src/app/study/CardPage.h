@@ -22,8 +22,21 @@ protected:
 
 private:
     /// What Enter acts on. A touch makes its control the current item and sends Enter; the arrows move it.
-    enum class Item { AutoStudy, Video1, Video2, NextCard, Sentence, Strokes1, Strokes2, Story };
-    static constexpr int ITEMS = 8;
+    enum class Item {
+        AutoStudy,
+        Video1,
+        Video2,
+        NextCard,
+        Sentence,
+        Strokes1,
+        Strokes2,
+        Story,
+        Pinyin1,
+        Pinyin2,
+        Picture1,
+        Picture2
+    };
+    static constexpr int ITEMS = 12;
 
     void openCard();
     void initCardInfo();
@@ -48,12 +61,14 @@ private:
     void playSoundAuto();
     void quitAutoStudy();
 
-    Ref<Clip> control(Item item) const { return _controls[static_cast<int>(item)]; }
+    const Ref<Node>& control(Item item) const { return _controls[static_cast<int>(item)]; }
+    /// The controls whose frames show their state.
+    Clip& button(Item item) const { return dynamic_cast<Clip&>(*control(item)); }
 
     StudyCard _card;
     Ref<CardSheet> _sheet;
     Ref<CardStory> _story;
-    std::array<Ref<Clip>, ITEMS> _controls;
+    std::array<Ref<Node>, ITEMS> _controls;
     Item _item = Item::Video1;
     Ref<FocusRing> _focusRing = make<FocusRing>();
     /// The step of automatic study; StudyCard::STEPS once the sounds are done.

@@ -101,12 +101,3 @@ void CardSheet::scrollSentence()
     else
         _scrolling.cancel();
 }
-
-std::optional<int> CardSheet::sideOf(const Node& node) const
-{
-    for (int side = 0; side < StudyCard::SIDES; ++side) {
-        if (_columns[side].clip->contains(node))
-            return side;
-    }
-    return std::nullopt;
-}

@@ -21,9 +21,6 @@ public:
     /// From its beginning. One that is too long scrolls to its end.
     void updateJuzi(int side);
 
-    /// The side that `node` belongs to; nothing for the rest of the page.
-    std::optional<int> sideOf(const Node& node) const;
-
 private:
     struct Column {
         Ref<Clip> clip;

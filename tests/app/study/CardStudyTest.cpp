@@ -126,6 +126,46 @@ TEST_F(CardStudyTest, WhileTheStoryPlaysATouchOnlyStopsIt)
     EXPECT_FALSE(app.isOpen<CardPage>()) << "once the story is over, the button leaves";
 }
 
+TEST_F(CardStudyTest, TheRemoteReachesThePinyinAndThePictures)
+{
+    openCard("card_1_1");
+    const StudyCard card = *StudyCard::read(1);
+    const auto sentence = [&] { return app.find<TextField>("sentence")->text(); };
+    const auto pictureShown = [&](int column) {
+        return app.find<Clip>(QString("font%1").arg(column))->currentFrame() == 2;
+    };
+    const auto press = [&](Qt::Key key, const char* ringed) {
+        app.press(key);
+        EXPECT_TRUE(app.shows(QString(ringed) + "/focusRing")) << ringed;
+    };
+    ASSERT_TRUE(pictureShown(1));
+    ASSERT_FALSE(pictureShown(2));
+
+    press(Qt::Key_Up, "font1/pyBtn1");
+    press(Qt::Key_Right, "font2/pyBtn2");
+    app.takeSounds();
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.takeSounds(), Contains("bytes")) << "the second character speaks";
+    EXPECT_EQ(sentence(), card.sides[1].sentence);
+    press(Qt::Key_Left, "font1/pyBtn1");
+    app.press(Qt::Key_Return);
+    EXPECT_EQ(sentence(), card.sides[0].sentence);
+
+    press(Qt::Key_Down, "font1/ziBtn");
+    press(Qt::Key_Down, "font1/imge");
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(pictureShown(1)) << "the picture wraps up again";
+    press(Qt::Key_Right, "font2/imge");
+    app.takeSounds();
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(pictureShown(2));
+    EXPECT_EQ(sentence(), card.sides[1].sentence);
+    EXPECT_THAT(app.takeSounds(), Contains("bytes"));
+    press(Qt::Key_Down, "juzi");
+    press(Qt::Key_Up, "font1/imge");
+    EXPECT_TRUE(isOnTop<CardPage>());
+}
+
 TEST_F(CardStudyTest, TheReviewHintsAtTheVeryFirstFace)
 {
     app.press(Qt::Key_Escape);
