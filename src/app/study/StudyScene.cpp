@@ -94,7 +94,9 @@ void StudyScene::initMC()
     showBtn(true, false);
     _courseBtn = makeSymbol("CourseIcon");
     _courseBtn->setName("_courseBtn");
-    addUI(_courseBtn, _width - _courseBtn->width(), COURSE_BUTTON_Y);
+    _courseBtn->setPosition(_width - _courseBtn->width(), COURSE_BUTTON_Y);
+    // Beneath the cards, so that the badge of the card below it stays whole when its ring shows.
+    _rootMC->insertChild(_courseBtn, _rootMC->indexOf(*_rootMC->child("card_1_1")));
 
     const auto knob = _rootMC->child("bar");
     knob->setPointerMode(PointerMode::Ignored);
