@@ -50,6 +50,17 @@ TEST(VideoTour, Player)
     app.shoot("video-loading");
 }
 
+TEST(VideoTour, StoryHand)
+{
+    AppRig app;
+    app.launchToStartScreen();
+    Global::setValue("videoGuideShow", true);
+    app.open<VideoTV>(QStringList{"虎"}, 0, false);
+    app.waitUntil([&] { return app.shows("storyHand"); });
+    app.wait(400ms);
+    app.shoot("video-story-hand");
+}
+
 TEST(VideoTour, StrokeOrder)
 {
     AppRig app;

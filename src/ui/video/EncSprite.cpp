@@ -13,7 +13,10 @@ namespace {
 
 constexpr int TEXT_SIZE = 40;
 constexpr int ICON_MARGIN = 40;
-constexpr QPointF HAND_OFFSET(50, 30);
+/// The fingertip touches the icon's book, and the hand reaches in from the upper left: below and to the right
+/// of the icon it would hide the icon's label and run past the edge of the view.
+constexpr QPointF HAND_OFFSET(28, 36);
+constexpr double HAND_ANGLE = 125;
 constexpr auto HAND_TIME = 3s;
 
 /// What the views of one run share.
@@ -128,6 +131,7 @@ void EncSprite::showStoryIcon()
     _hand->setName("storyHand");
     _hand->setPointerMode(PointerMode::Ignored);
     _hand->setPosition(_storyIcon->position() + HAND_OFFSET);
+    _hand->setRotation(HAND_ANGLE);
     addChild(_hand);
     _hand->after(HAND_TIME, [this] { removeHand(); });
 }
