@@ -19,6 +19,15 @@ TEST(VideoTour, Player)
     app.press(Qt::Key_Escape);
     app.wait(12s);
     app.shoot("video-player");
+    app.press(Qt::Key_Up);
+    app.shoot("video-screen-focused");
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Down);
+    app.shoot("video-switch-focused");
+    app.press(Qt::Key_Up);
+    app.shoot("video-story-focused");
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Down);
 
     app.tap("xb_btn");
     app.press(Qt::Key_Down);

@@ -7,10 +7,12 @@
 #include "ui/video/EncSprite.h"
 #include "ui/video/VideoController.h"
 #include "utils/sound/BgSoundPlayer.h"
+#include "utils/sound/SoundPlayer.h"
 
 namespace {
 
 constexpr QRect VIEW(20, 20, 940, 550);
+constexpr double VIEW_CORNER = 14;
 constexpr QRect CONTROL_BAR(275, 630, 675, 30);
 constexpr int VIDEO_VERSION = 1;
 
@@ -59,14 +61,18 @@ void VideoTV::completeHandler()
     _replayBtn = _rootMC->child<Clip>("replayBtn");
     _prevVideoBtn = _rootMC->child<Clip>("prevBtn");
     _nextVideoBtn = _rootMC->child<Clip>("nextBtn");
+    _pathBtn = _rootMC->child<Clip>("xb_btn");
+    _container = _rootMC->child<Clip>("container");
     _replayBtn->stopAt("stop2");
     addControlBar();
 
-    listen(*_rootMC->child("container"), Pointer::Click, [this](const PointerEvent& e) {
-        if (_hasFailed)
+    listen(*_container, Pointer::Click, [this](const PointerEvent& e) {
+        if (_hasFailed) {
             loadVideo();
-        else if (hasMovie() && e.target == _swfSp.get())
+        } else if (hasMovie() && e.target == _swfSp.get()) {
+            setStop(Stop::Screen);
             _swfSp->swfFull();
+        }
     });
 
     startVideo(Global::cardAutoPlay ? 0 : _num);
@@ -108,11 +114,16 @@ void VideoTV::startVideo(int index)
     _prevVideoBtn->setVisible(_nextBoo && index > 0);
     _nextVideoBtn->setVisible(_nextBoo && index < _swfArr.size() - 1);
     _videoBar->showTime(0, 0);
+    if (_stop == Stop::Story)
+        _stop = Stop::Path; // This video's icon comes with its story, if at all.
 
-    _swfSp = _rootMC->child("container")->add<EncSprite>(VIEW.width(), VIEW.height());
+    _swfSp = _container->add<EncSprite>(VIEW.width(), VIEW.height());
     _swfSp->setName("swfSp");
     _swfSp->setPosition(VIEW.topLeft());
-    listen(*_swfSp, EncSprite::PLAYSTORY, [this] { openStory(); });
+    listen(*_swfSp, EncSprite::PLAYSTORY, [this] {
+        setStop(Stop::Story);
+        openStory();
+    });
     if (isswfFull)
         _swfSp->swfFull();
 
@@ -124,12 +135,14 @@ void VideoTV::startVideo(int index)
 void VideoTV::loadVideo()
 {
     _hasFailed = false;
+    placeRing();
     _swfSp->load(_swfArr.value(videoNum), owned([this](bool ok) { videoLoaded(ok); }), VIDEO_VERSION, true);
 }
 
 void VideoTV::videoLoaded(bool ok)
 {
     _hasFailed = !ok;
+    placeRing();
     if (!ok)
         return;
     refreshPath();
@@ -216,6 +229,9 @@ void VideoTV::keyHandle(const KeyEvent& e)
     if (e.released(Key::Back)) {
         if (!leaveAutoStudy())
             finish(CLOSE_EVENT);
+    } else if (_hasFailed && e.released(Key::Enter)) {
+        leaveAutoStudy();
+        loadVideo();
     } else if (hasMovie()) {
         if (e.isDown())
             keyDown(e.keyCode);
@@ -226,7 +242,7 @@ void VideoTV::keyHandle(const KeyEvent& e)
 
 void VideoTV::keyDown(Key key)
 {
-    if (key == Key::Enter)
+    if (key == Key::Enter && _stop == Stop::Play)
         _replayBtn->stopAt(isplay ? "stop1" : "play1");
     else if (key == Key::Left || key == Key::Right)
         (key == Key::Left ? _prevVideoBtn : _nextVideoBtn)->stopAt(PRESSED);
@@ -236,14 +252,87 @@ void VideoTV::keyUp(Key key)
 {
     if (key == Key::Enter) {
         leaveAutoStudy();
-        setPlaying(!isplay);
+        act();
     } else if (key == Key::Left || key == Key::Right) {
         leaveAutoStudy();
         const auto& button = key == Key::Left ? _prevVideoBtn : _nextVideoBtn;
         button->stopAt(AT_REST);
         if (button->isVisible())
             startVideo(key == Key::Left ? 0 : 1);
+    } else if (key == Key::Up || key == Key::Down) {
+        leaveAutoStudy();
+        moveStop(key);
     }
+}
+
+/// Up leads into the picture: from the bar to the video, and from the switch to the story icon above it.
+/// Down leads back into the bar, where it steps from one button to the other.
+void VideoTV::moveStop(Key arrow)
+{
+    const bool isUp = arrow == Key::Up;
+    Stop next = _stop;
+    switch (_stop) {
+    case Stop::Play:
+        next = isUp ? Stop::Screen : Stop::Path;
+        break;
+    case Stop::Path:
+        next = !isUp ? Stop::Play : showsStoryIcon() ? Stop::Story : Stop::Screen;
+        break;
+    case Stop::Story:
+        next = isUp ? Stop::Screen : Stop::Path;
+        break;
+    case Stop::Screen:
+        next = isUp ? Stop::Screen : Stop::Play;
+        break;
+    }
+    if (next == _stop)
+        return;
+    SoundPlayer::playEffect("select");
+    setStop(next);
+}
+
+void VideoTV::setStop(Stop stop)
+{
+    _stop = stop;
+    placeRing();
+}
+
+void VideoTV::placeRing()
+{
+    if (_hasFailed || _stop == Stop::Screen) {
+        // On the frame around the view, which the view leaves when it fills the screen.
+        _focusRing->surround(*_container, QRectF(VIEW), VIEW_CORNER);
+        return;
+    }
+    const Ref<Clip>& target = _stop == Stop::Play ? _replayBtn : _stop == Stop::Path ? _pathBtn : _swfSp->storyIcon();
+    if (target)
+        _focusRing->surround(*target);
+    else
+        _focusRing->hide();
+}
+
+void VideoTV::act()
+{
+    switch (_stop) {
+    case Stop::Play:
+        setPlaying(!isplay);
+        break;
+    case Stop::Path:
+        switchPath();
+        break;
+    case Stop::Story:
+        if (showsStoryIcon())
+            _swfSp->playStory();
+        break;
+    case Stop::Screen:
+        _swfSp->swfFull();
+        break;
+    }
+}
+
+bool VideoTV::showsStoryIcon() const
+{
+    return _swfSp && _swfSp->storyIcon() && _swfSp->storyIcon()->isVisible();
 }
 
 /// True when it was on.
@@ -263,12 +352,16 @@ void VideoTV::clickDown(const PointerEvent& e)
 
 void VideoTV::clickUp(const PointerEvent& e)
 {
-    if (keyOf(e) != Key::Other)
+    if (keyOf(e) == Key::Enter)
+        setStop(Stop::Play); // Enter acts where the ring is.
+    if (keyOf(e) != Key::Other) {
         Global::runKeyEvent(keyOf(e), Keyboard::Up);
-    else if (e.targetName() == "xb_btn")
+    } else if (e.targetName() == "xb_btn") {
+        setStop(Stop::Path);
         switchPath();
-    else
+    } else {
         BaseDialog::clickUp(e);
+    }
 }
 
 void VideoTV::clickOut(const PointerEvent& e)
@@ -283,7 +376,7 @@ void VideoTV::refreshPath()
 {
     _path.refresh();
     _videoBar->seekBar().setBetweenList(_path.segments(), _swfSp->getTotalTime());
-    _rootMC->child<Clip>("xb_btn")->stopAt(Global::_isLujingMode ? PATH_ON : PATH_OFF);
+    _pathBtn->stopAt(Global::_isLujingMode ? PATH_ON : PATH_OFF);
 }
 
 void VideoTV::switchPath()

@@ -2,6 +2,7 @@
 
 #include "model/LujingModel.h"
 #include "ui/dialog/BaseDialog.h"
+#include "ui/widget/FocusRing.h"
 #include "utils/video/LearningPath.h"
 
 class EncSprite;
@@ -9,6 +10,11 @@ class VideoController;
 
 /// The player of the character videos. Once it has ended it sends COMPLETE_EVENT if its last video
 /// has played to the end, or CLOSE_EVENT if it was left with BACK.
+///
+/// On a remote, Enter acts where the ring is: at first on the play button, which it pauses and plays on.
+/// Up and Down move the ring to the video itself (Enter fills the screen), to the story icon and to the
+/// learning-path switch; Left and Right go on switching between a card's two videos. After a failed load
+/// the ring lies on the video, and Enter loads it again.
 class VideoTV : public BaseDialog {
 public:
     /// Plays the video of character `num` of `swfArr`; of the first one in automatic study.
@@ -48,6 +54,14 @@ private:
     void keyUp(Key key);
     static bool leaveAutoStudy();
 
+    // Where Enter acts.
+    enum class Stop { Play, Path, Story, Screen };
+    void moveStop(Key arrow);
+    void setStop(Stop stop);
+    void placeRing();
+    void act();
+    bool showsStoryIcon() const;
+
     // The learning path and the story.
     void refreshPath();
     void switchPath();
@@ -72,4 +86,8 @@ private:
     Ref<Clip> _replayBtn;
     Ref<Clip> _prevVideoBtn;
     Ref<Clip> _nextVideoBtn;
+    Ref<Clip> _pathBtn;
+    Ref<Clip> _container;
+    Stop _stop = Stop::Play;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
 };

@@ -120,10 +120,7 @@ void EncSprite::showStoryIcon()
     _storyIcon->setName("storyIcon");
     _storyIcon->setVisible(!isFull());
     addUI(_storyIcon, _width - _storyIcon->width() - ICON_MARGIN, _height - _storyIcon->height() - ICON_MARGIN);
-    listen(*_storyIcon, Pointer::Click, [this] {
-        removeHand();
-        dispatch(PLAYSTORY);
-    });
+    listen(*_storyIcon, Pointer::Click, [this] { playStory(); });
 
     if (isFull() || std::exchange(perRun<Views>().tishiStory, true))
         return;
@@ -134,6 +131,12 @@ void EncSprite::showStoryIcon()
     _hand->setRotation(HAND_ANGLE);
     addChild(_hand);
     _hand->after(HAND_TIME, [this] { removeHand(); });
+}
+
+void EncSprite::playStory()
+{
+    removeHand();
+    dispatch(PLAYSTORY);
 }
 
 void EncSprite::removeHand()

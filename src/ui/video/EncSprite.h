@@ -32,6 +32,11 @@ public:
     /// The character's story; empty until it has arrived.
     QString _hzContent;
 
+    /// Null until the story has arrived.
+    const Ref<Clip>& storyIcon() const { return _storyIcon; }
+    /// As a tap on the story icon.
+    void playStory();
+
 private:
     void cacheFound() override { showProgress(100); }
     QByteArray unpack(QByteArray file) const override;

@@ -2,7 +2,9 @@
 
 #include "platform/core/Files.h"
 #include "support/AppRig.h"
+#include "ui/dialog/FontStory.h"
 #include "ui/dialog/LujingSetDlg.h"
+#include "ui/dialog/SwfFullDlg.h"
 #include "ui/video/EncSprite.h"
 #include "ui/video/SeekBar.h"
 #include "utils/storage/AppFile.h"
@@ -147,11 +149,13 @@ TEST_F(Player, ACachedFileThatDoesNotLoadIsDroppedAndFetchedAfresh)
         app.settle();
         EXPECT_THAT(app.texts(), Contains(FAILED));
         EXPECT_FALSE(files::exists(cache));
-        app.press(Qt::Key_Return);
-        EXPECT_FALSE(hasMovie()) << "keys wait for a movie";
+        EXPECT_TRUE(app.shows("container/focusRing")) << "the ring says where Enter loads it again";
+        app.press(Qt::Key_Up);
+        EXPECT_FALSE(hasMovie());
 
-        app.tap("swfSp");
+        app.press(Qt::Key_Return);
         app.waitUntil([&] { return hasMovie(); });
+        EXPECT_TRUE(app.shows("replayBtn/focusRing"));
         EXPECT_TRUE(files::exists(cache));
         app.press(Qt::Key_Escape);
         EXPECT_THAT(ended, ElementsAre("close"));
@@ -206,4 +210,50 @@ TEST_F(Player, TheLearningPathSwitchAndAutomaticStudy)
     app.tap("xb_btn");
     EXPECT_THAT(app.takeToasts(), ElementsAre("此汉字暂无选播数据，期待后续更新！"));
     EXPECT_FALSE(app.isOpen<LujingSetDlg>());
+}
+
+TEST_F(Player, TheRemoteReachesFullScreenTheLearningPathsAndTheStoryAndLeftAndRightStillSwitch)
+{
+    open({"虎", "王"});
+    app.waitUntil([&] { return hasMovie() && app.shows("storyIcon"); });
+    const auto ringIsOn = [&](const char* control) { return app.shows(QString(control) + "/focusRing"); };
+    EXPECT_TRUE(ringIsOn("replayBtn"));
+
+    app.press(Qt::Key_Up);
+    EXPECT_TRUE(ringIsOn("container"));
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(app.isOpen<SwfFullDlg>());
+    EXPECT_TRUE(view().isFull());
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(app.isOpen<SwfFullDlg>());
+
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(ringIsOn("xb_btn"));
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<LujingSetDlg>());
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(Global::_isLujingMode);
+    EXPECT_TRUE(view().isPlaying());
+
+    app.press(Qt::Key_Up);
+    EXPECT_TRUE(ringIsOn("storyIcon"));
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<FontStory>());
+    EXPECT_FALSE(view().isPlaying());
+    app.press(Qt::Key_Right);
+    EXPECT_EQ(app.find<Clip>("book")->currentFrame(), 2) << "the arrows turn the story's pages";
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.isOpen<FontStory>());
+    EXPECT_TRUE(view().isPlaying());
+
+    app.press(Qt::Key_Right);
+    app.waitUntil([&] { return hasMovie(); });
+    EXPECT_EQ(view()._hz, "王");
+    EXPECT_TRUE(ringIsOn("xb_btn")) << "the story icon went with the first video";
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(view().isPlaying());
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(ended, ElementsAre("close"));
 }
