@@ -53,6 +53,12 @@ void FontStory::keyHandle(const KeyEvent& e)
         turnPage(-1);
     } else if (e.released(Key::Right)) {
         turnPage(1);
+    } else if (e.released(Key::Enter)) {
+        // The remote's way to the one button of the book, and back from its film.
+        if (_series)
+            closeSeries();
+        else
+            openSeries();
     }
 }
 

@@ -68,3 +68,14 @@ TEST_F(FontStoryTest, ASeriesMovieThatDoesNotLoadIsFetchedAfreshNextTime)
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(app.shows("series")) << "it closes with the story";
 }
+
+TEST_F(FontStoryTest, EnterOpensTheSeriesFilmAndClosesItAgain)
+{
+    EXPECT_TRUE(app.shows("book/seriesRing")) << "Enter goes to the one button";
+    app.press(Qt::Key_Return);
+    app.waitUntil([&] { return seriesPlays(); });
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(app.shows("series"));
+    EXPECT_TRUE(app.isOpen<FontStory>());
+    EXPECT_EQ(completed, 0);
+}
