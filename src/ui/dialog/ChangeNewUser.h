@@ -10,7 +10,11 @@ public:
 
 protected:
     void load() override;
+    void unload() override;
 
 private:
     void finish(bool wantsChange);
+
+    Ref<Node> _notedBtn; ///< "记住了"
+    Ref<Node> _changeBtn;
 };
