@@ -363,8 +363,22 @@ TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
         {"靴", "横 竖 竖 横 竖 横折 横 提 竖 撇 竖 撇 竖弯钩"},
         // 提 that the package has already.
         {"玩", "横 横 竖 提 横 横 撇 竖弯钩"},
-        {"孩", "横撇 竖钩 提 点 横 撇折 撇 撇 点"},
+        {"孩", "横撇 弯钩 提 点 横 撇折 撇 撇 点"},
         {"轮", "横 撇折 竖 提 撇 捺 撇 竖弯钩"},
+        // 提 for the 横 of 走 that the rest stands on, and of the left 王 of 琴; 走 alone or on the right keeps it.
+        {"起", "横 竖 横 竖 提 撇 捺 横折 横 竖弯钩"},
+        {"樾", "横 竖 撇 点 横 竖 横 竖 提 撇 捺 横 竖提 斜钩 撇 点"},
+        {"琴", "横 横 竖 提 横 横 竖 横 撇 捺 点 横撇"},
+        {"走", "横 竖 横 竖 横 撇 捺"},
+        {"徒", "撇 撇 竖 横 竖 横 竖 横 撇 捺"},
+        // 弯钩 for the hook of 子 and 了, which the package writes as 竖钩; 予 and 承 keep 竖钩.
+        {"了", "横撇 弯钩"},
+        {"字", "点 点 横钩 横撇 弯钩 横"},
+        {"烹", "点 横 竖 横折 横 横撇 弯钩 点 点 点 点"},
+        {"预", "横撇 点 横钩 竖钩 横 撇 竖 横折 撇 点"},
+        {"承", "横撇 竖钩 横 横 横 横撇 撇 捺"},
+        // 竖弯 inside 匹, as in 四.
+        {"匹", "横 撇 竖弯 竖折"},
         // 横 where those strokes belong to another part, or the part stands above another.
         {"思", "竖 横折 横 竖 横 点 卧钩 点 点"},
         {"某", "横 竖 竖 横 横 横 竖 撇 捺"},

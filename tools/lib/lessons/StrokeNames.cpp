@@ -53,6 +53,9 @@ const std::array REFINEMENTS{
     Refinement{QRegularExpression("w(?!f)"), anyShape, '4'},                   // 横折折折钩: 乃, but not 阝
     Refinement{QRegularExpression("(?<=sjj)o"), anyShape, '3'},                // 横斜钩: 气
     Refinement{QRegularExpression("o(?=sk|sfc|j[fs]|e[kl])"), hasNoFoot, '3'}, // 横斜钩: 飞 风 凰 迅 凤
+    // 弯钩: the hook of 子 and 了 wherever they stand, but not the straight one of 承 函 亟 and 予
+    Refinement{QRegularExpression("(?<!eke)(?<=e)g(?=[ji](?!jj))"), anyShape, 't'},    // 子 孩 字, not 预 墅
+    Refinement{QRegularExpression("(?<!eke)(?<=e)g(?=kal|[dk]kkk|$)"), anyShape, 't'}, // 了 辽 烹, not 予 序
 };
 
 bool anywhere(const QList<StrokeShape>&, qsizetype)
@@ -80,6 +83,15 @@ bool stemReachesBelow(const QList<StrokeShape>& shapes, qsizetype first)
     return boxOf(shapes, first + 2, 1).bottom() > boxOf(shapes, first + 5, 1).bottom() + 3;
 }
 
+/// 走 carries the strokes written after it on its right, as in 起 and 越; alone, or on the right as in 徒, it does not.
+bool carriesRight(const QList<StrokeShape>& shapes, qsizetype first)
+{
+    if (first + 7 >= shapes.size())
+        return false;
+    const QRect top = boxOf(shapes, first, 5);
+    return boxOf(shapes, first + 7, shapes.size() - first - 7).left() > top.center().x();
+}
+
 /// The part stands on the left of the strokes written after it, as in 好 and 船, not above them as in 要 and 盘.
 template <qsizetype SIZE>
 bool standsLeft(const QList<StrokeShape>& shapes, qsizetype first)
@@ -92,8 +104,10 @@ bool standsLeft(const QList<StrokeShape>& shapes, qsizetype first)
 }
 
 /// The package folds 提 into 横 in these parts, as its five-stroke coding does, where schools teach 提.
-/// Parts that it writes with 提 already on the left (土 王 工 止 立 子 牛 车 鱼 足) need no rule, and the 横 at the
-/// foot of 口 日 目 田 月 stays 横 on the left too. A rule that fits `anywhere` has codes that no other part has.
+/// Parts that it writes with 提 already on the left (土 王 工 止 正 立 子 牛 车 鱼 足 里 至 豆) need no rule. The 横 at
+/// the foot of 口 日 目 田 月 stays 横 on the left, and so does a 横 that is not the foot of its part on the left:
+/// the 止 of 齿 and 步 (龄 频), the middle 横 of 缶 (缸), the third of 丰 (邦) and of 𦍌 (羚).
+/// A rule that fits `anywhere` has codes that no other part has.
 struct PartRule {
     QRegularExpression part; ///< The part's codes in the package.
     qsizetype stroke;        ///< Which of them is the 提.
@@ -101,13 +115,15 @@ struct PartRule {
 };
 
 const std::array PART_RULES{
-    PartRule{QRegularExpression("cz[ji]"), 2, anywhere},            // 马 妈 骂 驾 闯
-    PartRule{QRegularExpression("fcjf[ji]k"), 4, stemLeavesMouth},  // 虫 蛇 蛋 独 虽 蜜
-    PartRule{QRegularExpression("jffjj[ji]"), 5, stemReachesBelow}, // 耳 闻 聋 耸 饵
-    PartRule{QRegularExpression("^msj"), 2, standsLeft<3>},         // 女 on the left: 好 妈 如 努
-    PartRule{QRegularExpression("ssrkjk"), 4, standsLeft<6>},       // 舟 on the left: 船 航 般 搬
-    PartRule{QRegularExpression("jffjfcjjf"), 7, standsLeft<9>},    // 革 on the left: 鞋 靴 勒 霸
-    PartRule{QRegularExpression("sfrjjjs"), 5, anywhere},           // 身 射 躲 谢
+    PartRule{QRegularExpression("cz[ji]"), 2, anywhere},             // 马 妈 骂 驾 闯
+    PartRule{QRegularExpression("fcjf[ji]k"), 4, stemLeavesMouth},   // 虫 蛇 蛋 独 虽 蜜
+    PartRule{QRegularExpression("jffjj[ji]"), 5, stemReachesBelow},  // 耳 闻 聋 耸 饵
+    PartRule{QRegularExpression("^msj"), 2, standsLeft<3>},          // 女 on the left: 好 妈 如 努
+    PartRule{QRegularExpression("ssrkjk"), 4, standsLeft<6>},        // 舟 on the left: 船 航 般 搬
+    PartRule{QRegularExpression("jffjfcjjf"), 7, standsLeft<9>},     // 革 on the left: 鞋 靴 勒 霸
+    PartRule{QRegularExpression("sfrjjjs"), 5, anywhere},            // 身 射 躲 谢
+    PartRule{QRegularExpression("jfjfjsl"), 4, carriesRight},        // 走 under the rest: 起 赶 超 越 樾
+    PartRule{QRegularExpression("^jjfj(?=jjfj)"), 3, standsLeft<4>}, // the left 王 of 琴 琵 琶 瑟
 };
 
 /// The two packages disagree on the order of a few strokes, and a name must fit the stroke that is drawn.
