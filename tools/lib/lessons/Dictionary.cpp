@@ -157,8 +157,15 @@ bool Dictionary::isWord(const QString& pair)
 Dictionary::Dictionary(const Curriculum& curriculum) : _readings(unihanReadings())
 {
     addWords();
-    for (QList<Reading>& readings : _readings)
+    // A reading comes first when a child knows a word of it, then one with any word: 茄 is read qié for 茄子 before
+    // jiā, the reading that the dictionaries put first, for the adults' 茄克.
+    const auto knownToChildren = [this](const Reading& reading) {
+        return hasWords(reading) && _childWords.contains(reading.words.first());
+    };
+    for (QList<Reading>& readings : _readings) {
         std::stable_partition(readings.begin(), readings.end(), hasWords);
+        std::stable_partition(readings.begin(), readings.end(), knownToChildren);
+    }
     for (const Card& card : curriculum.cards()) {
         for (const Character& character : card.characters)
             putFirst(character, card.word);
@@ -228,7 +235,7 @@ void Dictionary::addWords()
         ranked << line.left(line.indexOf(' '));
         _pinyin[ranked.last()] = line.mid(ranked.last().size() + 1);
     }
-    addPickedWords("content/dictionary/good-words.txt", Offer::ToAll);
+    _childWords = addPickedWords("content/dictionary/good-words.txt", Offer::ToAll);
     const QRegularExpression unfit(readWords("content/dictionary/unfit-words.txt").join('|'));
     for (const QString& word : ranked) {
         if (!word.contains(unfit) && isDrawn(word))
@@ -237,14 +244,17 @@ void Dictionary::addWords()
     addPickedWords("content/dictionary/last-words.txt", Offer::ToWordless);
 }
 
-void Dictionary::addPickedWords(const QString& file, Offer to)
+QSet<QString> Dictionary::addPickedWords(const QString& file, Offer to)
 {
+    QSet<QString> words;
     for (const PickedWord& picked : pickedWords(QString::fromUtf8(readFile(sourcePath(file))), file)) {
         QStringList pinyin;
         for (const Syllable& syllable : readingsIn(picked))
             pinyin << syllable.marked();
         addWord(picked.word, pinyin, to);
+        words << picked.word;
     }
+    return words;
 }
 
 void Dictionary::addWord(const QString& word, const QStringList& pinyin, Offer to)

@@ -3,6 +3,7 @@
 #include "lessons/Course.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tools {
 
@@ -55,13 +56,15 @@ private:
     enum class Offer { ToAll, ToWordless };
 
     void addWords();
-    void addPickedWords(const QString& file, Offer to);
+    /// Adds the words of a hand-made list and returns them.
+    QSet<QString> addPickedWords(const QString& file, Offer to);
     /// Gives the word to the reading of each of its characters that its pinyin names, one syllable a character.
     void addWord(const QString& word, const QStringList& pinyin, Offer to);
     void putFirst(const Character& character, const QString& cardWord);
 
     QHash<QChar, QList<Reading>> _readings;
     QHash<QString, QString> _pinyin; ///< The word package's, like "老虎" to "lǎo hǔ".
+    QSet<QString> _childWords;       ///< Those of good-words.txt.
 };
 
 } // namespace tools
