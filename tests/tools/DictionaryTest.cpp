@@ -76,14 +76,42 @@ TEST(Dictionary, AWordStandsOnlyUnderAReadingThatItGivesItsCharacter)
     }
 }
 
+TEST(Dictionary, ACharacterShowsFirstAWordThatAChildKnowsAndTheReadingThatTheWordGivesIt)
+{
+    // What the detail and the stroke page show, and another reading that the finder lists with the word there. The
+    // dictionaries put jiā first for 茄, bō for 剥 and jué for 嚼; the words shown were adults' or odd (席卷, 扒犁).
+    struct Case {
+        QChar hanzi;
+        const char* shown;
+        const char* other;
+    };
+    const Case cases[] = {
+        {u'茄', "qié 茄子", "jiā 茄克"},      {u'剥', "bāo 剥花生", "bō 剥夺"},
+        {u'嚼', "jiáo 细嚼慢咽", "jué 咀嚼"}, {u'削', "xiāo 削苹果", "xuē 削弱"},
+        {u'扒', "bā 扒开", "pá 扒鸡"},        {u'降', "jiàng 降落伞", "xiáng 降龙伏虎"},
+        {u'卷', "juǎn 卷心菜", "juàn 试卷"},  {u'洛', "luò 洛阳", ""},
+        {u'艾', "ài 艾草", "yì 怨艾"},        {u'拘', "jū 无拘无束", ""},
+    };
+    for (const auto& [hanzi, shown, other] : cases) {
+        const QStringList rows = finderRows(hanzi);
+        ASSERT_FALSE(rows.isEmpty()) << QString(hanzi).toStdString();
+        EXPECT_EQ(rows.first(), QString(shown));
+        EXPECT_THAT(strokePage(hanzi).toStdString(), testing::StartsWith(shown));
+        if (*other) {
+            EXPECT_THAT(rows, Contains(QString(other)));
+        }
+    }
+}
+
 TEST(Dictionary, NoCharacterShowsAWordOfWarDeathPrisonCrimeTortureDrugsSexOrCruelty)
 {
     // Each word was shown by the finder or the stroke page, while its character has words fit for a child.
     const std::pair<QChar, const char*> cases[] = {
-        {u'斗', "战斗"},   {u'骑', "骑兵"}, {u'弹', "弹药"},   {u'哀', "哀悼"}, {u'逝', "病逝"},
-        {u'拘', "拘留"},   {u'牢', "牢房"}, {u'绑', "绑票"},   {u'案', "案件"}, {u'扒', "扒手"},
-        {u'拷', "拷打"},   {u'磨', "折磨"}, {u'洛', "海洛因"}, {u'粟', "罂粟"}, {u'卷', "卷烟"},
-        {u'艾', "艾滋病"}, {u'宦', "宦官"}, {u'淋', "淋病"},   {u'残', "残酷"}, {u'摧', "摧残"},
+        {u'斗', "战斗"},   {u'骑', "骑兵"}, {u'弹', "弹药"}, {u'哀', "哀悼"},   {u'逝', "病逝"}, {u'拘', "拘留"},
+        {u'牢', "牢房"},   {u'绑', "绑票"}, {u'案', "案件"}, {u'扒', "扒手"},   {u'拷', "拷打"}, {u'磨', "折磨"},
+        {u'洛', "海洛因"}, {u'粟', "罂粟"}, {u'卷', "卷烟"}, {u'艾', "艾滋病"}, {u'宦', "宦官"}, {u'淋', "淋病"},
+        {u'残', "残酷"},   {u'摧', "摧残"}, {u'哀', "致哀"}, {u'毙', "倒毙"},   {u'澳', "澳抗"}, {u'扒', "扒车"},
+        {u'踩', "踩点"},   {u'狗', "走狗"}, {u'婆', "婆娘"}, {u'蛇', "蛇头"},   {u'铀', "贫铀"}, {u'葡', "葡萄酒"},
     };
     for (const auto& [hanzi, unfit] : cases) {
         const QStringList rows = finderRows(hanzi);
