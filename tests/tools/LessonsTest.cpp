@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -361,6 +362,15 @@ TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
         {"航", "撇 撇 横折钩 点 提 点 点 横 撇 横折弯钩"},
         {"搬", "横 竖钩 提 撇 撇 横折钩 点 提 点 撇 横折弯 横撇 捺"},
         {"靴", "横 竖 竖 横 竖 横折 横 提 竖 撇 竖 撇 竖弯钩"},
+        // 日 and 目 on the left end in 提; 日 above another part, or another part's 横 after it, keeps 横.
+        {"明", "竖 横折 横 提 撇 横折钩 横 横"},
+        {"时", "竖 横折 横 提 横 竖钩 点"},
+        {"眼", "竖 横折 横 横 提 横折 横 横 竖提 撇 捺"},
+        {"睡", "竖 横折 横 横 提 撇 横 竖 横 竖 竖 横 横"},
+        {"星", "竖 横折 横 横 撇 横 横 竖 横"},
+        {"叶", "竖 横折 横 横 竖"},
+        {"电", "竖 横折 横 横 竖弯钩"},
+        {"鼠", "撇 竖 横 横折 横 横 竖提 点 提 竖提 点 提 斜钩"},
         // 提 that the package has already.
         {"玩", "横 横 竖 提 横 横 撇 竖弯钩"},
         {"孩", "横撇 弯钩 提 点 横 撇折 撇 撇 点"},
@@ -384,12 +394,32 @@ TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
         {"某", "横 竖 竖 横 横 横 竖 撇 捺"},
         {"要", "横 竖 横折 竖 竖 横 撇点 撇 横"},
         {"盘", "撇 撇 横折钩 点 横 点 竖 横折 竖 竖 横"},
-        {"明", "竖 横折 横 横 撇 横折钩 横 横"},
         // Drawn in another order than the package lists its names.
         {"寝", "点 点 横钩 竖 点 提 横折 横 横 点 横钩 横撇 捺"},
     };
     for (const auto& [hanzi, strokes] : cases)
         EXPECT_EQ(built(hanzi), QString(strokes)) << hanzi;
+}
+
+TEST(Strokes, ACharacterIsDrawnInTheOrderThatSchoolsWriteIt)
+{
+    // 右 begins with its 撇, 左 with its 横.
+    const auto firstStroke = [](const QString& hanzi) {
+        const SqliteUtil::Row row = query(outputPath("data/strokes.db"),
+                                          QString("select s.strokes_nums, s.point, j.bs_char from strokes s join "
+                                                  "jichu j using (hanzi) where hanzi = '%1'")
+                                              .arg(hanzi))
+                                        .value(0);
+        const QPolygon middle = strokesOf(row["strokes_nums"].toInt(), row["point"].toString()).value(0).second;
+        return std::pair(row["bs_char"].toString().left(2), QLineF(middle.first(), middle.last()));
+    };
+    const auto [right, rightFirst] = firstStroke("右");
+    EXPECT_EQ(right, "sj");
+    EXPECT_LT(rightFirst.dx(), 0);
+    EXPECT_GT(rightFirst.dy(), std::abs(rightFirst.dx()));
+    const auto [left, leftFirst] = firstStroke("左");
+    EXPECT_EQ(left, "js");
+    EXPECT_GT(leftFirst.dx(), 4 * std::abs(leftFirst.dy()));
 }
 
 TEST(Strokes, TheBuildStopsAtACourseCharacterWhoseNamesAreNotTheReviewedOnes)

@@ -103,9 +103,28 @@ bool standsLeft(const QList<StrokeShape>& shapes, qsizetype first)
     return part.center().x() < rest.center().x() - 66 && part.right() < rest.center().x();
 }
 
+/// 日 and 目 on the left, as in 明 and 眼: the last 横 closes the frame of the 竖 and the 横折, nothing is written
+/// under it, and the part stands left of the rest. In 叶 and 时 the 横 after 口 or 日 is another part's, out to the
+/// right of the frame; in 朝, 野 and 星 more of the left part stands under the 日, whose foot stays 横.
+template <qsizetype SIZE>
+bool footStandsLeft(const QList<StrokeShape>& shapes, qsizetype first)
+{
+    const QRect frame = boxOf(shapes, first, 2);
+    const QPoint foot = boxOf(shapes, first + SIZE - 1, 1).center();
+    if (foot.x() > frame.right() || std::abs(foot.y() - frame.bottom()) > frame.height() / 4)
+        return false;
+    for (qsizetype i = first + SIZE; i < shapes.size(); ++i) {
+        const QRect stroke = boxOf(shapes, i, 1);
+        if (stroke.bottom() > foot.y() + 10 && stroke.center().x() > frame.left() &&
+            stroke.center().x() < frame.right())
+            return false;
+    }
+    return standsLeft<SIZE>(shapes, first);
+}
+
 /// The package folds 提 into 横 in these parts, as its five-stroke coding does, where schools teach 提.
 /// Parts that it writes with 提 already on the left (土 王 工 止 正 立 子 牛 车 鱼 足 里 至 豆) need no rule. The 横 at
-/// the foot of 口 日 目 田 月 stays 横 on the left, and so does a 横 that is not the foot of its part on the left:
+/// the foot of 口 田 月 stays 横 on the left, and so does a 横 that is not the foot of its part on the left:
 /// the 止 of 齿 and 步 (龄 频), the middle 横 of 缶 (缸), the third of 丰 (邦) and of 𦍌 (羚).
 /// A rule that fits `anywhere` has codes that no other part has.
 struct PartRule {
@@ -124,6 +143,8 @@ const std::array PART_RULES{
     PartRule{QRegularExpression("sfrjjjs"), 5, anywhere},            // 身 射 躲 谢
     PartRule{QRegularExpression("jfjfjsl"), 4, carriesRight},        // 走 under the rest: 起 赶 超 越 樾
     PartRule{QRegularExpression("^jjfj(?=jjfj)"), 3, standsLeft<4>}, // the left 王 of 琴 琵 琶 瑟
+    PartRule{QRegularExpression("fcjj"), 3, footStandsLeft<4>},      // 日 on the left: 明 时 晴 晚
+    PartRule{QRegularExpression("fcjjj"), 4, footStandsLeft<5>},     // 目 on the left: 眼 睛 睡 瞧
 };
 
 /// The two packages disagree on the order of a few strokes, and a name must fit the stroke that is drawn.

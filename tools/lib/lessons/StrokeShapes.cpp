@@ -1,5 +1,6 @@
 #include "lessons/StrokeShapes.h"
 
+#include "common/SourceLine.h"
 #include "common/Tool.h"
 #include "platform/core/Files.h"
 
@@ -80,6 +81,39 @@ QPolygon middleOf(const QJsonArray& median)
     return middle << withinBox(points.last());
 }
 
+/// The characters that the package draws in another order than schools write them, by character.
+const QHash<QChar, SourceLine>& writingOrders()
+{
+    static const auto ORDERS = [] {
+        QHash<QChar, SourceLine> orders;
+        for (const SourceLine& line : readLines("content/dictionary/stroke-order.txt"))
+            orders[line.text[0]] = line;
+        return orders;
+    }();
+    return ORDERS;
+}
+
+/// The package's strokes as the line lists them, by their numbers in the package.
+QList<StrokeShape> reordered(const QList<StrokeShape>& drawn, const SourceLine& order)
+{
+    const QStringList numbers = order.words().mid(1);
+    QList<StrokeShape> shapes;
+    QSet<int> taken;
+    for (const QString& number : numbers) {
+        const int stroke = number.toInt() - 1;
+        if (stroke < 0 || stroke >= drawn.size() || taken.contains(stroke))
+            order.fail(QString("%1 is not one of the %2 strokes of %3, or is listed twice")
+                           .arg(number)
+                           .arg(drawn.size())
+                           .arg(order.text[0]));
+        taken << stroke;
+        shapes << drawn[stroke];
+    }
+    if (shapes.size() != drawn.size())
+        order.fail(QString("%1 is drawn with %2 strokes").arg(order.text[0]).arg(drawn.size()));
+    return shapes;
+}
+
 } // namespace
 
 QList<StrokeShape> strokeShapes(QChar hanzi)
@@ -89,6 +123,8 @@ QList<StrokeShape> strokeShapes(QChar hanzi)
     QList<StrokeShape> shapes;
     for (const auto& outline : drawing["strokes"].toArray())
         shapes << StrokeShape{outlineOf(outline.toString()), middleOf(drawing["medians"][shapes.size()].toArray())};
+    if (const auto order = writingOrders().find(hanzi); order != writingOrders().end())
+        return reordered(shapes, *order);
     return shapes;
 }
 
