@@ -403,23 +403,30 @@ TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
 
 TEST(Strokes, ACharacterIsDrawnInTheOrderThatSchoolsWriteIt)
 {
-    // 右 begins with its 撇, 左 with its 横.
-    const auto firstStroke = [](const QString& hanzi) {
+    // Where a long 横 crosses a short 撇, the 撇 comes first (右 有 布, and where they are parts); where the 横 is the
+    // short one, the 横 does (左 在).
+    const struct {
+        const char* hanzi;
+        int stroke;
+        bool isFalling;
+    } cases[] = {{"右", 0, true},  {"有", 0, true},  {"布", 0, true},  {"佑", 2, true},  {"贿", 4, true},
+                 {"囿", 2, true},  {"郁", 0, true},  {"怖", 3, true},  {"右", 1, false}, {"有", 1, false},
+                 {"左", 0, false}, {"在", 0, false}, {"石", 0, false}, {"佑", 3, false}};
+    for (const auto& [hanzi, stroke, isFalling] : cases) {
+        SCOPED_TRACE(std::string(hanzi) + " stroke " + std::to_string(stroke + 1));
         const SqliteUtil::Row row = query(outputPath("data/strokes.db"),
                                           QString("select s.strokes_nums, s.point, j.bs_char from strokes s join "
                                                   "jichu j using (hanzi) where hanzi = '%1'")
                                               .arg(hanzi))
                                         .value(0);
-        const QPolygon middle = strokesOf(row["strokes_nums"].toInt(), row["point"].toString()).value(0).second;
-        return std::pair(row["bs_char"].toString().left(2), QLineF(middle.first(), middle.last()));
-    };
-    const auto [right, rightFirst] = firstStroke("右");
-    EXPECT_EQ(right, "sj");
-    EXPECT_LT(rightFirst.dx(), 0);
-    EXPECT_GT(rightFirst.dy(), std::abs(rightFirst.dx()));
-    const auto [left, leftFirst] = firstStroke("左");
-    EXPECT_EQ(left, "js");
-    EXPECT_GT(leftFirst.dx(), 4 * std::abs(leftFirst.dy()));
+        const QPolygon middle = strokesOf(row["strokes_nums"].toInt(), row["point"].toString()).value(stroke).second;
+        const QLineF drawn(middle.first(), middle.last());
+        EXPECT_EQ(row["bs_char"].toString()[stroke], isFalling ? 's' : 'j');
+        if (isFalling)
+            EXPECT_TRUE(drawn.dx() < 0 && drawn.dy() > std::abs(drawn.dx()) / 2) << "it is not drawn as a 撇";
+        else
+            EXPECT_GT(drawn.dx(), 4 * std::abs(drawn.dy())) << "it is not drawn as a 横";
+    }
 }
 
 TEST(Strokes, TheBuildStopsAtACourseCharacterWhoseNamesAreNotTheReviewedOnes)
