@@ -94,6 +94,7 @@ void BiyibiGameOverScene::completeHandler()
     BiyibiScene::updateUserRecord();
     listen(*_rootMC->child("back"), Pointer::Click, [this] { endScene(); });
     listen(*_rootMC->child("test_again"), Pointer::Click, [this] { askForRematch(); });
+    chooseRematch(true);
 }
 
 void BiyibiGameOverScene::unload()
@@ -105,8 +106,28 @@ void BiyibiGameOverScene::unload()
 void BiyibiGameOverScene::keyHandle(const KeyEvent& e)
 {
     BaseScene::keyHandle(e);
-    if (e.released(Key::Back))
+    if (BiyibiScene::answerChallenge(e))
+        return;
+    if (e.released(Key::Back)) {
         endScene();
+    } else if (!_rootMC) {
+        return;
+    } else if ((e.released(Key::Left) || e.released(Key::Right)) && _choosesRematch != (e.keyCode == Key::Right)) {
+        SoundPlayer::playEffect("select");
+        chooseRematch(!_choosesRematch);
+    } else if (e.released(Key::Enter)) {
+        if (_choosesRematch)
+            askForRematch();
+        else
+            endScene();
+    }
+}
+
+/// The two buttons stand side by side, the rematch on the right.
+void BiyibiGameOverScene::chooseRematch(bool isRematch)
+{
+    _choosesRematch = isRematch;
+    _focusRing->surround(*_rootMC->child(isRematch ? "test_again" : "back"));
 }
 
 void BiyibiGameOverScene::showResult()

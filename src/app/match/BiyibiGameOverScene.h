@@ -3,6 +3,7 @@
 #include "entity/BiyibiResultInfo.h"
 #include "net/SocketClient.h"
 #include "ui/BaseScene.h"
+#include "ui/widget/FocusRing.h"
 
 /// Shows how a match went, enters it in the day's record and offers a rematch, whose answer goes to the lobby.
 class BiyibiGameOverScene : public BaseScene {
@@ -23,7 +24,11 @@ private:
     void playGuide(const QString& guide, QPoint position);
     void explainRows();
     void askForRematch();
+    void chooseRematch(bool isRematch);
 
     BiyibiResultInfo _resultInfos;
     Ref<SocketClient> _socket;
+    /// Where Enter acts: on the rematch, or on the way back beside it.
+    bool _choosesRematch = true;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
 };

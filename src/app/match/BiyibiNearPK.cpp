@@ -5,10 +5,15 @@
 #include "app/match/RobotAnswers.h"
 #include "com/velmo/locationane/LocationExtension.h"
 #include "ui/Global.h"
+#include "utils/sound/SoundPlayer.h"
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
 #include <QJsonArray>
+
+#include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -38,7 +43,10 @@ void BiyibiNearPK::completeHandler()
     listen(*_mc->child("back"), Pointer::Click, [this] { endScene(); });
     while (const auto entry = _mc->findChild("user_mc" + QString::number(_entries.size() + 1))) {
         entry->setVisible(false);
-        listen(*entry, Pointer::Click, [this, index = _entries.size()] { challenge(_userlist.all().value(index)); });
+        listen(*entry, Pointer::Click, [this, index = _entries.size()] {
+            choose(index);
+            challenge(_userlist.all().value(index));
+        });
         _entries << entry;
     }
     listenToServer();
@@ -56,10 +64,56 @@ void BiyibiNearPK::unload()
 void BiyibiNearPK::keyHandle(const KeyEvent& e)
 {
     BaseScene::keyHandle(e);
+    if (BiyibiScene::answerChallenge(e))
+        return;
     if (e.released(Key::Back)) {
         _eventInfo = -1;
         endScene();
+    } else if (!_mc || _choice >= shownEntries()) {
+        return;
+    } else if (e.released(Key::Enter)) {
+        challenge(_userlist.all().value(_choice));
+    } else if (e.isUp()) {
+        moveChoice(e.keyCode);
     }
+}
+
+qsizetype BiyibiNearPK::shownEntries() const
+{
+    return std::min(_entries.size(), _userlist.all().size());
+}
+
+/// The players stand around the child rather than in rows, so an arrow leads to the nearest entry on its side,
+/// a step sideways counting double.
+void BiyibiNearPK::moveChoice(Key arrow)
+{
+    static const std::map<Key, QPointF> WAYS{
+        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
+    if (!WAYS.contains(arrow))
+        return;
+    const QPointF way = WAYS.at(arrow);
+    const QPointF from = _entries[_choice]->position();
+    std::optional<qsizetype> nearest;
+    double shortest = 0;
+    for (qsizetype entry = 0; entry < shownEntries(); ++entry) {
+        const QPointF step = _entries[entry]->position() - from;
+        const double along = QPointF::dotProduct(step, way);
+        const double length = along + 2 * std::abs(step.x() * way.y() - step.y() * way.x());
+        if (along > 0 && (!nearest || length < shortest)) {
+            nearest = entry;
+            shortest = length;
+        }
+    }
+    if (!nearest)
+        return;
+    SoundPlayer::playEffect("select");
+    choose(*nearest);
+}
+
+void BiyibiNearPK::choose(qsizetype entry)
+{
+    _choice = entry;
+    _focusRing->surround(*_entries[entry]);
 }
 
 // The list.
@@ -159,6 +213,11 @@ void BiyibiNearPK::initNears()
         MatchArt::showText(entry, "location", KnownPlayers::distanceText(player, _locationCode));
         MatchArt::showHead(entry, "headmc", player.headimgid);
     }
+    // The ring stays on its place in the list, or on the last player when the list has grown shorter.
+    if (shownEntries() == 0)
+        _focusRing->hide();
+    else
+        choose(std::min(_choice, shownEntries() - 1));
 }
 
 // Challenges.

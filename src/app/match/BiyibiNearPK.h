@@ -3,6 +3,7 @@
 #include "app/match/KnownPlayers.h"
 #include "net/SocketClient.h"
 #include "ui/BaseScene.h"
+#include "ui/widget/FocusRing.h"
 
 /// Shows the players nearby and challenges the one that is tapped. The child is on the server's list while it is open.
 /// Pop it up in the lobby, whose list of players it keeps up to date.
@@ -31,6 +32,9 @@ private:
     void onUserLeft(int userid);
     void onNoAnswer(int oppoentid, const QString& reason);
     void initNears();
+    qsizetype shownEntries() const;
+    void moveChoice(Key arrow);
+    void choose(qsizetype entry);
 
     void challenge(const MatchPlayer& player);
     void withdrawChallenges();
@@ -40,6 +44,9 @@ private:
     KnownPlayers& _userlist;
     Ref<Node> _mc;
     QList<Ref<Node>> _entries;
+    /// The entry on which Enter challenges.
+    qsizetype _choice = 0;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
     /// Empty until the device has told its position.
     QString _locationCode;
     /// The place under which the child is on the server's list; empty until then.

@@ -15,6 +15,8 @@
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
+#include <array>
+
 namespace {
 
 /// For a deployment that names no ports.
@@ -23,6 +25,9 @@ constexpr quint16 SERVER_PORT2 = 7001;
 constexpr auto RECONNECT_DELAY = 2s;
 constexpr int IDLE_TONE_COUNT = 15;
 constexpr const char* STR_NO_SERVER = "连接服务器失败";
+/// What a remote reaches, from left to right: the nickname's pencil and the two ways to find an opponent.
+/// The home button is BACK.
+constexpr std::array<const char*, 3> CHOICES{"edit_btn", "pk_random_btn", "pk_near_btn"};
 
 } // namespace
 
@@ -53,6 +58,7 @@ void BiyibiScene::completeHandler()
     MatchArt::showHead(*_mc, "userheadr/headmc", Global::__userInfo->_defheadid);
     showNickname();
     updateUserRecord();
+    choose(_choice);
     onPointer(Pointer::Click, [this](const PointerEvent& e) { clickHandler(e.targetName()); });
 
     listenToServer();
@@ -99,13 +105,43 @@ void BiyibiScene::showNickname()
 void BiyibiScene::keyHandle(const KeyEvent& e)
 {
     BaseScene::keyHandle(e);
-    if (e.released(Key::Back))
+    if (answerChallenge(e))
+        return;
+    if (e.released(Key::Back)) {
         endScene();
+    } else if (!_mc) {
+        return;
+    } else if (e.released(Key::Left) || e.released(Key::Right)) {
+        const int next = std::clamp(_choice + (e.keyCode == Key::Left ? -1 : 1), 0, int(CHOICES.size()) - 1);
+        if (next == _choice)
+            return;
+        SoundPlayer::playEffect("select");
+        choose(next);
+    } else if (e.released(Key::Enter)) {
+        clickHandler(CHOICES[_choice]);
+    }
+}
+
+bool BiyibiScene::answerChallenge(const KeyEvent& e)
+{
+    const auto lobby = getScene<BiyibiScene>();
+    return lobby && lobby->_challenges && lobby->_challenges->keyHandle(e);
+}
+
+void BiyibiScene::choose(int choice)
+{
+    _choice = choice;
+    _focusRing->surround(*_mc->child(CHOICES[choice]));
 }
 
 void BiyibiScene::clickHandler(const QString& name)
 {
     resetTishi();
+    // The ring follows a touch, and the remote goes on from there.
+    for (int choice = 0; choice < int(CHOICES.size()); ++choice) {
+        if (name == CHOICES[choice] || QString(CHOICES[choice]) == name + "_btn")
+            choose(choice);
+    }
     const bool isNear = name == "pk_near" || name == "pk_near_btn";
     const bool isRandom = name == "pk_random" || name == "pk_random_btn";
     if (name == "_homeBtn")

@@ -2,6 +2,7 @@
 
 #include "app/match/ChallengeDesk.h"
 #include "ui/BaseScene.h"
+#include "ui/widget/FocusRing.h"
 
 #include <QSet>
 
@@ -32,6 +33,8 @@ public:
     static void showRefusal(const QString& name);
     /// The child has asked the server for a match with that player, or with anyone for NO_OPPONENT.
     static void expectMatch(int oppoentid);
+    /// Passes a key to the challenge that is open, if any, wherever it shows; true when it has taken it.
+    static bool answerChallenge(const KeyEvent& e);
     /// Has the lobby, if there is one, show today's wins and losses again.
     static void updateUserRecord();
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     void clickHandler(const QString& name);
+    void choose(int choice);
     void editNickname();
     void showNickname();
     void matchAtRandom();
@@ -66,6 +70,9 @@ private:
     KnownPlayers _players;
     std::optional<ChallengeDesk> _challenges;
     bool _isMatching = false;
+    /// Where Enter acts, in CHOICES: at first on random matching.
+    int _choice = 1;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
     /// Those whom the child has challenged or accepted and who may still agree; the nearby list keeps its own.
     QSet<int> _asked;
 };

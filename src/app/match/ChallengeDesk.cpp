@@ -45,14 +45,42 @@ void ChallengeDesk::open(const MatchPlayer& challenger)
     SoundPlayer::playEffect("great");
 
     _whileOpen.listen(*_dialog->child("no_btn"), Pointer::Click, [this] { answer(false); });
-    _whileOpen.listen(*_dialog->child("ok_btn"), Pointer::Click, [this, id = challenger.userid] {
-        _accepting(id);
-        answer(true);
-    });
+    _whileOpen.listen(*_dialog->child("ok_btn"), Pointer::Click, [this] { accept(); });
+    choose(true);
     _whileOpen.after(REQUEST_DIALOG_SHOW_TIME, [this, id = challenger.userid] {
         _socket.pkRequestTimeOut(id);
         close();
     });
+}
+
+bool ChallengeDesk::keyHandle(const KeyEvent& e)
+{
+    if (!_dialog || e.keyCode == Key::Back)
+        return false;
+    if (e.released(Key::Left) || e.released(Key::Right)) {
+        if (_choosesYes != (e.keyCode == Key::Right)) {
+            SoundPlayer::playEffect("select");
+            choose(!_choosesYes);
+        }
+    } else if (e.released(Key::Enter)) {
+        if (_choosesYes)
+            accept();
+        else
+            answer(false);
+    }
+    return true;
+}
+
+void ChallengeDesk::choose(bool isok)
+{
+    _choosesYes = isok;
+    _focusRing->surround(*_dialog->child(isok ? "ok_btn" : "no_btn"));
+}
+
+void ChallengeDesk::accept()
+{
+    _accepting(_challenger.value_or(0));
+    answer(true);
 }
 
 void ChallengeDesk::answer(bool isok)

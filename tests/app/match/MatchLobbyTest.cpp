@@ -103,6 +103,49 @@ TEST_F(MatchLobby, LeavingTheRandomWaitEndsItAndAPairingThatCrossedIsUndone)
     EXPECT_THAT(app.heard(), ElementsAre("pk request 20001"));
 }
 
+TEST_F(MatchLobby, TheRemoteReachesTheLobbysChoicesAndThePlayersNearby)
+{
+    const auto ringIsOn = [&](const QString& control) { return app.shows(control + "/focusRing"); };
+    EXPECT_TRUE(ringIsOn("pk_random_btn"));
+    app.press(Qt::Key_Left);
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(ringIsOn("edit_btn")) << "the row ends at the pencil";
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), ElementsAre("pk ready -1"));
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    EXPECT_TRUE(ringIsOn("pk_near_btn"));
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), ElementsAre("pk ready cancel"));
+    app.press(Qt::Key_Return); // The notice about the location.
+    ASSERT_TRUE(app.isOpen<BiyibiNearPK>());
+    EXPECT_THAT(app.heard(), Contains("user joined"));
+
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), IsEmpty()) << "nobody is listed yet";
+    app.say("get near user", {{"userlist", QJsonArray{app.player(ANNA, "乐乐"), app.player(BEN, "乐乐"),
+                                                      app.player(app.ROBOT, "豆豆")}}});
+    app.heard();
+    EXPECT_TRUE(ringIsOn("user_mc1"));
+    // The first two stand left and right of the child, the third above it.
+    app.press(Qt::Key_Right);
+    EXPECT_TRUE(ringIsOn("user_mc2"));
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), ElementsAre("pk request 20002"));
+    app.press(Qt::Key_Up);
+    app.press(Qt::Key_Up);
+    EXPECT_TRUE(ringIsOn("user_mc3"));
+    app.say("user left", {{"userid", app.ROBOT}});
+    EXPECT_TRUE(ringIsOn("user_mc2")) << "the ring stays on a player who is shown";
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(ringIsOn("user_mc1"));
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(app.isOpen<BiyibiNearPK>());
+    EXPECT_TRUE(ringIsOn("pk_near_btn"));
+}
+
 TEST_F(MatchLobby, ShowsOneChallengerAtATimeAndTellsThemApartById)
 {
     openNearby();
@@ -161,6 +204,36 @@ TEST_F(MatchLobby, AChallengeShowsOverTheResultAndOutlivesIt)
     app.press(Qt::Key_Escape);
     app.tap("no_btn");
     EXPECT_THAT(app.heard(), Contains("pk response 20002 0"));
+}
+
+TEST_F(MatchLobby, TheRemoteAnswersAChallengeWhereverItShowsAndAsksForARematch)
+{
+    openNearby();
+    challengeFrom(BEN);
+    EXPECT_TRUE(app.shows("ok_btn/focusRing"));
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), Contains("pk response 20002 1"));
+    app.agreeOnMatch(BEN);
+    app.playMatch();
+    app.sayResult(1000);
+    ASSERT_TRUE(app.isOpen<BiyibiGameOverScene>());
+    EXPECT_TRUE(app.shows("test_again/focusRing"));
+
+    challengeFrom(ANNA);
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(app.shows("no_btn/focusRing"));
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), Contains("pk response 20001 0"));
+    EXPECT_FALSE(app.shows("challenge"));
+    EXPECT_TRUE(app.shows("test_again/focusRing")) << "the arrows moved the challenge's ring alone";
+
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(app.shows("back/focusRing"));
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    EXPECT_THAT(app.heard(), Contains("pk request 20002"));
+    EXPECT_FALSE(app.isOpen<BiyibiGameOverScene>());
 }
 
 TEST_F(MatchLobby, ChallengesTheTappedPlayerOnceAndWithdrawsOnLeaving)
