@@ -76,25 +76,57 @@ void MainMenu::leave()
     _head->removeFromParent();
 }
 
+/// Left and Right turn the carousel, or move along the top row once Up has led there: the head, then the bar.
 void MainMenu::keyHandle(const KeyEvent& e)
 {
-    const bool isOnHead = FocusUtil::isFocus(_head);
-    if (e.released(Key::Left) && !isOnHead) {
-        _carousel->moveItem(-1);
-    } else if (e.released(Key::Right) && !isOnHead) {
-        _carousel->moveItem(1);
+    const QList<Ref<Node>> row = topRow();
+    const qsizetype onTop =
+        std::ranges::find_if(row, [](const Ref<Node>& place) { return FocusUtil::isFocus(place); }) - row.begin();
+    const bool isOnTop = onTop < row.size();
+    if ((e.released(Key::Left) || e.released(Key::Right)) && !isOnTop) {
+        _carousel->moveItem(e.keyCode == Key::Left ? -1 : 1);
+    } else if (e.released(Key::Left) || e.released(Key::Right)) {
+        const qsizetype next = std::clamp<qsizetype>(onTop + (e.keyCode == Key::Left ? -1 : 1), 0, row.size() - 1);
+        if (next != onTop) {
+            FocusUtil::setFocus(row[next]);
+            SoundPlayer::playEffect("select");
+        }
     } else if (e.released(Key::Up)) {
-        focusHead();
+        if (!isOnTop)
+            focusHead();
     } else if (e.released(Key::Down)) {
         focusCarousel();
     } else if (e.released(Key::Menu)) {
         gotoUserPage();
-    } else if (e.released(Key::Enter) && isOnHead) {
-        gotoUserPage();
-        SoundPlayer::playEffect("select");
+    } else if (e.released(Key::Enter) && isOnTop) {
+        pressOnTop(onTop);
     } else if (e.released(Key::Enter)) {
         gotoMenu3();
     }
+}
+
+QList<Ref<Node>> MainMenu::topRow() const
+{
+    QList<Ref<Node>> row{_head};
+    for (const char* name : MenuBar::BUTTONS)
+        row << _bar->button(name);
+    return row;
+}
+
+void MainMenu::pressOnTop(qsizetype place)
+{
+    if (place == 0) {
+        gotoUserPage();
+        SoundPlayer::playEffect("select");
+        return;
+    }
+    const Ref<Node> button = topRow()[place];
+    // The page that the button opens may take the ring; it comes back to the button when the page closes.
+    if (const auto page = _bar->press(button->name()))
+        listen(*page, CustomEvent::EXIT_SCENE, [this, button] {
+            if (isShown())
+                FocusUtil::setFocus(button);
+        });
 }
 
 void MainMenu::clickHandle(const PointerEvent& e)

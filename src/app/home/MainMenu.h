@@ -31,6 +31,8 @@ private:
     void updateHead();
     void focusHead();
     void focusCarousel();
+    QList<Ref<Node>> topRow() const;
+    void pressOnTop(qsizetype place);
 
     void gotoMenu3();
     void showBehindPopup(bool isOpen);

@@ -47,12 +47,18 @@ void MenuBar::setVisible(bool visible)
 
 void MenuBar::clickHandle(const PointerEvent& e)
 {
-    if (e.targetName() == "bgsound_btn")
+    press(e.targetName());
+}
+
+Ref<BaseScene> MenuBar::press(const QString& name)
+{
+    if (name == "bgsound_btn")
         toggleMusic();
-    else if (e.targetName() == "msg_btn")
-        gotoNews();
-    else if (e.targetName() == "calendar_btn")
-        gotoCalendar();
+    else if (name == "msg_btn")
+        return gotoNews();
+    else if (name == "calendar_btn")
+        return gotoCalendar();
+    return nullptr;
 }
 
 void MenuBar::toggleMusic()
@@ -67,18 +73,20 @@ void MenuBar::toggleMusic()
     }
 }
 
-void MenuBar::gotoNews()
+Ref<BaseScene> MenuBar::gotoNews()
 {
     const auto news = make<NewsListPage>();
     listen(*news, CustomEvent::EXIT_SCENE, [this] { initNewFlg(); });
     news->popUpScene(&_scene);
+    return news;
 }
 
-void MenuBar::gotoCalendar()
+Ref<BaseScene> MenuBar::gotoCalendar()
 {
     const auto calendar = make<CalendarDialog>();
     listen(*calendar, CustomEvent::EXIT_SCENE, [this] { initNewFlg(); });
     calendar->startScene();
+    return calendar;
 }
 
 void MenuBar::initNewFlg()

@@ -1,6 +1,8 @@
 #include "app/finder/FindfontPage.h"
+#include "app/home/CalendarDialog.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
+#include "app/user/NewsListPage.h"
 #include "support/AppRig.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
@@ -110,6 +112,39 @@ TEST_F(MainMenuTest, TheArrowsWalkTheCarouselAndTheHead)
     app.press(Qt::Key_Left);
     EXPECT_THAT(tonesAfter(Qt::Key_Left), ElementsAre("003-03")) << "a second move takes over the slide";
     EXPECT_FALSE(app.isOpen<GuideMcDlg>());
+}
+
+TEST_F(MainMenuTest, TheRemoteReachesTheButtonsAlongTheTop)
+{
+    app.launchToMainMenu();
+    const auto ringIsOn = [&](const char* button) { return app.shows(QString(button) + "/focusRing"); };
+    app.press(Qt::Key_Up);
+    app.press(Qt::Key_Right);
+    EXPECT_TRUE(ringIsOn("bgsound_btn"));
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(OnOffUtil::isSoundOn());
+    EXPECT_TRUE(ringIsOn("bgsound_btn"));
+
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<NewsListPage>());
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(ringIsOn("msg_btn")) << "back where it was";
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    EXPECT_TRUE(ringIsOn("calendar_btn")) << "the row ends there";
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<CalendarDialog>());
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(ringIsOn("calendar_btn"));
+
+    app.press(Qt::Key_Left);
+    app.press(Qt::Key_Left);
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(ringIsOn("user_head"));
+    EXPECT_THAT(tonesAfter(Qt::Key_Down), ElementsAre("003-02"));
+    EXPECT_FALSE(app.shows("focusRing"));
+    EXPECT_THAT(tonesAfter(Qt::Key_Right), ElementsAre("003-03")) << "Left and Right turn the carousel again";
 }
 
 TEST_F(MainMenuTest, OnlyTheFocusedItemOpens)
