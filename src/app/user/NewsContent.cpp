@@ -33,6 +33,8 @@ void NewsContent::keyHandle(const KeyEvent& e)
     // Scrolling acts on the press, so that a held key repeats.
     if (e.pressed(Key::Up) || e.pressed(Key::Down))
         _webView->scrollBy(e.keyCode == Key::Up ? -KEY_SCROLL : KEY_SCROLL);
+    else if (e.released(Key::Left) || e.released(Key::Right))
+        showMessage(_index + (e.keyCode == Key::Left ? -1 : 1)); // As the two buttons at its sides.
     else if (e.released(Key::Back))
         endScene();
 }

@@ -40,11 +40,20 @@ void NewsListPage::load()
         listen(*rowAt(row), Pointer::Click, [this, row] { openRow(row); });
 }
 
+/// Up and Down choose a row, Left and Right turn the page, as the buttons beside the rows do.
 void NewsListPage::keyHandle(const KeyEvent& e)
 {
     BaseScene::keyHandle(e);
     if (e.released(Key::Back))
         endScene();
+    else if (!_art)
+        return;
+    else if (e.released(Key::Up) || e.released(Key::Down))
+        chooseRow(_row + (e.keyCode == Key::Up ? -1 : 1));
+    else if (e.released(Key::Left) || e.released(Key::Right))
+        showPage(_page + (e.keyCode == Key::Left ? -1 : 1));
+    else if (e.released(Key::Enter))
+        openRow(_row);
 }
 
 int NewsListPage::pageCount() const
@@ -70,6 +79,15 @@ void NewsListPage::showPage(int page)
         setTextFieldText(line, "news_title", oneLine(shown[row].title));
         setTextFieldText(line, "news_date", oneLine(shown[row].time));
     }
+    chooseRow(std::min<int>(_row, shown.size() - 1));
+}
+
+void NewsListPage::chooseRow(int row)
+{
+    if (row < 0 || row >= ROWS || !rowAt(row)->isVisible())
+        return;
+    _row = row;
+    _focusRing->surround(*rowAt(row));
 }
 
 Ref<Node> NewsListPage::rowAt(int row) const
@@ -79,6 +97,7 @@ Ref<Node> NewsListPage::rowAt(int row) const
 
 void NewsListPage::openRow(int row)
 {
+    chooseRow(row);
     rowAt(row)->child<TextField>("news_title")->setColor(READ_COLOR);
     make<NewsContent>(_page * ROWS + row, _messages)->startScene();
 }

@@ -74,6 +74,34 @@ TEST(News, ReadingMarksEachMessageShown)
     EXPECT_THAT((QList{colorOf("news02"), colorOf("news03"), colorOf("news04")}), ElementsAre(UNREAD, READ, READ));
 }
 
+TEST(News, TheRemoteChoosesARowTurnsThePagesAndReadsOn)
+{
+    AccountRig app;
+    launchWithMessages(app, 7);
+    app.open<NewsListPage>();
+    const auto ringIsOn = [&](const char* row) { return app.shows(QString(row) + "/focusRing"); };
+    EXPECT_TRUE(ringIsOn("news01"));
+    app.press(Qt::Key_Up);
+    app.press(Qt::Key_Down);
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(ringIsOn("news03"));
+    app.press(Qt::Key_Right);
+    EXPECT_EQ(app.textOf("news_pages"), "2/2");
+    EXPECT_TRUE(ringIsOn("news02")) << "the last row of a shorter page";
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(ringIsOn("news02"));
+
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<NewsContent>());
+    app.press(Qt::Key_Left);
+    EXPECT_TRUE(app.shows("downNews")) << "on to the sixth";
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    EXPECT_FALSE(app.shows("downNews")) << "the seventh is the last";
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.isOpen<NewsListPage>());
+}
+
 TEST(News, TenThousandMessagesFullOfMarkupAreListedAsTheyAre)
 {
     const QString title = "<b>\"引号\"</b> '; --%1";
