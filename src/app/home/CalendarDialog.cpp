@@ -59,10 +59,22 @@ void CalendarDialog::unload()
     HzSoundData::unload();
 }
 
+/// The page lies on its side, with the later day's arrow at the top of the screen and the earlier one's at the
+/// bottom: Up and Down turn to them, and Enter does what a tap on the play button, or else on the page, does.
 void CalendarDialog::keyHandle(const KeyEvent& e)
 {
     if (e.released(Key::Back))
         endScene();
+    else if (!_view || _loading)
+        return;
+    else if (e.released(Key::Up))
+        swipeRight();
+    else if (e.released(Key::Down))
+        swipeLeft();
+    else if (e.released(Key::Enter) && _view->offersVideo())
+        playVideo();
+    else if (e.released(Key::Enter))
+        playHzSound();
 }
 
 void CalendarDialog::clickHandle(const PointerEvent& e)

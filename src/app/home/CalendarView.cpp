@@ -96,6 +96,11 @@ void CalendarView::turnTo(const QImage& picture, bool isLater, const Callback<>&
 
 void CalendarView::offerVideo(bool offered)
 {
+    _isVideoOffered = offered;
+    if (offered)
+        _focusRing->surround(*_play);
+    else
+        _focusRing->hide();
     const double size = _play->width();
     tween(*_play, SLIDE_TIME, {.y = SHEET.height() + (offered ? -size - PLAY_MARGIN : size)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/movie/Clip.h"
+#include "ui/widget/FocusRing.h"
 
 /// The calendar's pages and buttons. It is a portrait page that lies on its side on the stage, to be read
 /// with the device turned a quarter clockwise; all within it is placed as seen then.
@@ -23,7 +24,9 @@ public:
     void offerEarlier(bool offered) { _earlier->setVisible(offered); }
     bool offersEarlier() const { return _earlier->isVisible(); }
     void offerLater(bool offered) { _later->setVisible(offered); }
+    /// The play button then wears the ring, for Enter plays the video.
     void offerVideo(bool offered);
+    bool offersVideo() const { return _isVideoOffered; }
 
 private:
     Ref<Node> _pages;
@@ -34,4 +37,6 @@ private:
     Ref<Clip> _play;
     Ref<Clip> _firstLoading;
     Ref<Clip> _laterLoading;
+    bool _isVideoOffered = false;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
 };

@@ -24,6 +24,13 @@ struct CalendarDialogTest : Test {
         app.wait(1s);
         return app.takeSounds();
     }
+    QStringList press(Qt::Key key)
+    {
+        app.takeSounds();
+        app.press(key);
+        app.wait(1s);
+        return app.takeSounds();
+    }
     QStringList daysAsked() const
     {
         QStringList days;
@@ -94,4 +101,24 @@ TEST_F(CalendarDialogTest, TheVideoMarksTheCharactersCardAsStudied)
     app.tap("play");
     EXPECT_TRUE(app.isOpen<VideoTV>());
     EXPECT_THAT(CardInfo::getStudyCard(), ElementsAre(2));
+}
+
+TEST_F(CalendarDialogTest, TheRemoteTurnsTowardsTheArrowsAndEnterPlaysTheVideo)
+{
+    EXPECT_THAT(tap("calendar_btn"), IS_A_TURN);
+    EXPECT_THAT(press(Qt::Key_Up), IS_REFUSED) << "today is the latest day";
+    EXPECT_THAT(press(Qt::Key_Down), IS_A_TURN);
+    EXPECT_THAT(daysAsked(), ElementsAre("2026-03-10", "2026-03-09"));
+    const auto heightOf = [&](const char* arrow) { return app.find(arrow)->stageTransform().map(QPointF()).y(); };
+    EXPECT_LT(heightOf("later"), heightOf("earlier")) << "Up goes to the later day, whose arrow is above";
+    EXPECT_THAT(press(Qt::Key_Up), IS_A_TURN);
+    app.press(Qt::Key_Escape);
+
+    answerWith("2026-03-11", CardInfo::info(2)->hz.right(1));
+    app.clock().setNow(app.clock().now().addDays(1));
+    app.launchToMainMenu();
+    tap("calendar_btn");
+    EXPECT_TRUE(app.shows("play/focusRing"));
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(app.isOpen<VideoTV>());
 }
