@@ -62,14 +62,13 @@ void BiyibiGameScene::completeHandler()
     MatchArt::showPlayers(*mc, "userhead", "oppoenthead");
     MatchArt::showNames(*mc, "user_name", "opponent_name");
 
-    Ref<MatchRounds> rounds;
     if (BiyibiScene::isCardMatch())
-        rounds = add<CardRounds>(*mc, _hzs, _resultInfos);
+        _rounds = add<CardRounds>(*mc, _hzs, _resultInfos);
     else
-        rounds = add<WritingRounds>(*mc, _hzs, _resultInfos);
-    listen(*rounds, COMPLETE_EVENT, [this] { after(1s, [this] { gameOver(); }); });
+        _rounds = add<WritingRounds>(*mc, _hzs, _resultInfos);
+    listen(*_rounds, COMPLETE_EVENT, [this] { after(1s, [this] { gameOver(); }); });
     showBtn(false, false, true);
-    rounds->start();
+    _rounds->start();
 }
 
 void BiyibiGameScene::unload()
@@ -84,6 +83,13 @@ void BiyibiGameScene::unload()
 void BiyibiGameScene::pause()
 {
     quit();
+}
+
+void BiyibiGameScene::keyHandle(const KeyEvent& e)
+{
+    MatchScene::keyHandle(e);
+    if (_rounds && e.keyCode != Key::Back)
+        _rounds->keyHandle(e);
 }
 
 void BiyibiGameScene::gameOver()

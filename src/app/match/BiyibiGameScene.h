@@ -4,6 +4,8 @@
 #include "entity/BiyibiResultInfo.h"
 #include "inter/IGhost.h"
 
+class MatchRounds;
+
 /// The match itself, of either kind. The two sides play apart and may finish in either order;
 /// whichever comes second leads to the result screen. A ghost plays for a robot account.
 class BiyibiGameScene : public MatchScene {
@@ -13,6 +15,7 @@ public:
 
     /// Quits.
     void pause() override;
+    void keyHandle(const KeyEvent& e) override;
 
 protected:
     void load() override;
@@ -29,6 +32,7 @@ private:
 
     QStringList _hzs;
     BiyibiResultInfo _resultInfos;
+    Ref<MatchRounds> _rounds;
     std::unique_ptr<IGhost> _ghostLogic;
     bool _isGameOver = false;
     /// With or without a result.

@@ -55,6 +55,11 @@ CardRounds::CardRounds(const Node& mc, const QStringList& hzs, BiyibiResultInfo&
     _gameProgress = place<GameProgress>(*this, BOARD_PROGRESS, MatchPlan::PAIRS);
 }
 
+void CardRounds::keyHandle(const KeyEvent& e)
+{
+    _gameGridView->keyHandle(e);
+}
+
 void CardRounds::startRound()
 {
     _gameGridView->load(MatchPlan::getTestDatas(_hzs, _curTestIndex));

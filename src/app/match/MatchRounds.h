@@ -12,6 +12,8 @@ class GameWriteView;
 class MatchRounds : public BaseUI {
 public:
     void start() { startRound(); }
+    /// The remote's keys, for the rounds that take them.
+    virtual void keyHandle(const KeyEvent&) {}
 
 protected:
     /// `mc` holds the art of the clock.
@@ -37,6 +39,8 @@ private:
 class CardRounds : public MatchRounds {
 public:
     CardRounds(const Node& mc, const QStringList& hzs, BiyibiResultInfo& record);
+
+    void keyHandle(const KeyEvent& e) override;
 
 private:
     void startRound() override;

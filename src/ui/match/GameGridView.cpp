@@ -7,6 +7,9 @@
 #include "utils/helpers/CommUtil.h"
 #include "utils/sound/SoundPlayer.h"
 
+#include <cmath>
+#include <map>
+
 namespace {
 
 constexpr int PADING_H = 40;
@@ -33,6 +36,7 @@ void GameGridView::load(QList<BiyibiHzInfo> datas)
         deal(data, {left + i % columns * (_cardSize + PADING_H), gap + i / columns * (_cardSize + gap)});
         ++i;
     }
+    ring(_cards.value(0));
     setKeyEnable(true);
 }
 
@@ -51,6 +55,7 @@ void GameGridView::unload()
     _cards.clear();
     removeChildren();
     _prevCard = nullptr;
+    _ringed = nullptr;
     _wrongInARow = 0;
     _hadWrongPair = false;
 }
@@ -58,6 +63,47 @@ void GameGridView::unload()
 void GameGridView::setKeyEnable(bool enable)
 {
     setPointerMode(enable ? PointerMode::Target : PointerMode::Ignored);
+}
+
+void GameGridView::keyHandle(const KeyEvent& e)
+{
+    static const std::map<Key, QPointF> WAYS{
+        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
+    if (!_ringed || !e.isUp()) {
+        return;
+    } else if (e.keyCode == Key::Enter) {
+        // While two cards are up the board takes no taps, nor this.
+        if (pointerMode() != PointerMode::Ignored) {
+            _ringed->clickHandle();
+            limitTaps();
+        }
+    } else if (WAYS.contains(e.keyCode)) {
+        // To the nearest card on that side; a step into the other row counts double, so that Left and Right
+        // keep to the row.
+        const QPointF way = WAYS.at(e.keyCode);
+        GameCard* nearest = nullptr;
+        double shortest = 0;
+        for (GameCard* card : _cards) {
+            const QPointF step = card->position() - _ringed->position();
+            const double along = QPointF::dotProduct(step, way);
+            const double length = along + 2 * std::abs(step.x() * way.y() - step.y() * way.x());
+            if (along > 0 && (!nearest || length < shortest)) {
+                nearest = card;
+                shortest = length;
+            }
+        }
+        if (nearest)
+            ring(nearest);
+    }
+}
+
+void GameGridView::ring(GameCard* card)
+{
+    _ringed = card;
+    if (card)
+        _focusRing->surround(*card);
+    else
+        _focusRing->hide();
 }
 
 void GameGridView::limitTaps()
@@ -105,7 +151,17 @@ void GameGridView::removeCard(GameCard& card)
 {
     Utils::playOnce(*this, makeSymbol("GameCardStar"), card.position() + STAR_OFFSET);
     _cards.removeOne(&card);
-    card.unload();
+    const QPointF place = card.position();
+    const bool wasRinged = _ringed == &card;
+    card.unload(); // It may be gone after this.
+    if (wasRinged) {
+        // On to the card nearest to it.
+        const auto distance = [place](const GameCard* other) {
+            const QPointF step = other->position() - place;
+            return QPointF::dotProduct(step, step);
+        };
+        ring(_cards.isEmpty() ? nullptr : *std::ranges::min_element(_cards, {}, distance));
+    }
     limitTaps();
     if (!_cards.isEmpty())
         return;

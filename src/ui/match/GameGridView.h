@@ -2,6 +2,7 @@
 
 #include "ui/BaseUI.h"
 #include "ui/match/GameCard.h"
+#include "ui/widget/FocusRing.h"
 
 /// The board of the card match: two rows of cards, of which the player may have two up at a time.
 ///
@@ -16,6 +17,9 @@ public:
     /// Clears the board. Nothing of that round acts any more.
     void unload();
     void setKeyEnable(bool enable);
+    /// The remote's way to play: the arrows move the ring from card to card, and Enter turns the one it is on,
+    /// as a tap would.
+    void keyHandle(const KeyEvent& e);
 
 private:
     void deal(const BiyibiHzInfo& data, QPoint corner);
@@ -24,6 +28,7 @@ private:
     void takePair(GameCard& first, GameCard& second);
     void turnBack();
     void removeCard(GameCard& card);
+    void ring(GameCard* card);
 
     int _cardSize;
     QList<GameCard*> _cards;
@@ -31,5 +36,8 @@ private:
     GameCard* _prevCard = nullptr;
     int _wrongInARow = 0;
     bool _hadWrongPair = false;
+    /// The card that wears the ring.
+    GameCard* _ringed = nullptr;
+    Ref<FocusRing> _focusRing = make<FocusRing>();
     Owner _round;
 };

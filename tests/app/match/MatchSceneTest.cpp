@@ -8,6 +8,8 @@
 #include "ui/match/GameCard.h"
 #include "ui/match/GameProgress.h"
 
+#include <algorithm>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -80,6 +82,53 @@ TEST_F(CardMatch, AtMostTwoCardsAreUpAndMistakesAreHeard)
     app.playCardRound();
     EXPECT_THAT(app.takeSounds(), Not(Contains("hd/true4")));
     EXPECT_EQ(marks(), "+++++");
+}
+
+TEST_F(CardMatch, TheRemoteTurnsTheCardThatWearsTheRingTwoAtATime)
+{
+    begin();
+    app.wait(500ms);
+    const auto ringed = [&]() -> Ref<GameCard> {
+        for (const auto& card : app.cards()) {
+            if (card->findChild("focusRing"))
+                return card;
+        }
+        return nullptr;
+    };
+    const auto goTo = [&](const Ref<GameCard>& card) {
+        for (int steps = 0; ringed() && ringed() != card && steps < 8; ++steps) {
+            const QPointF way = card->position() - ringed()->position();
+            app.press(std::abs(way.x()) > 1 ? (way.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                            : (way.y() > 0 ? Qt::Key_Down : Qt::Key_Up));
+        }
+        ASSERT_EQ(ringed(), card);
+    };
+
+    const auto board = app.cards();
+    ASSERT_EQ(ringed(), board.front());
+    const auto isOther = [&](const auto& card) { return card != board.front() && !card->equal(*board.front()); };
+    std::vector<Ref<GameCard>> wrong;
+    std::ranges::copy_if(board, std::back_inserter(wrong), isOther);
+    app.press(Qt::Key_Return);
+    goTo(wrong.at(0));
+    app.press(Qt::Key_Return);
+    goTo(wrong.at(1));
+    app.press(Qt::Key_Return);
+    app.wait(300ms);
+    EXPECT_FALSE(wrong.at(1)->isOpen()) << "two cards are up already";
+    app.waitUntil([&] { return !board.front()->isOpen() && !wrong.at(0)->isOpen(); });
+    app.wait(400ms);
+
+    for (size_t pair = 0; pair < board.size() / 2; ++pair) {
+        const auto left = app.cards();
+        const Ref<GameCard> first = ringed();
+        ASSERT_TRUE(first);
+        app.press(Qt::Key_Return);
+        goTo(*std::ranges::find_if(left, [&](const auto& card) { return card != first && card->equal(*first); }));
+        app.press(Qt::Key_Return);
+        app.waitUntil([&] { return app.cards().size() == left.size() - 2; });
+    }
+    EXPECT_EQ(marks(), QString(board.size() / 2, '+')) << "each pair counts";
 }
 
 TEST_F(CardMatch, ARoundThatIsSolvedTooLateEndsOnceAndCountsItsLimit)
