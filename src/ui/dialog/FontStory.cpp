@@ -49,6 +49,8 @@ void FontStory::keyHandle(const KeyEvent& e)
     if (e.released(Key::Back)) {
         dispatch(COMPLETE_EVENT);
         endScene();
+    } else if (_series && (e.released(Key::Left) || e.released(Key::Right))) {
+        // The film covers the book: its pages stay where the child left them.
     } else if (e.released(Key::Left)) {
         turnPage(-1);
     } else if (e.released(Key::Right)) {

@@ -69,11 +69,14 @@ TEST_F(FontStoryTest, ASeriesMovieThatDoesNotLoadIsFetchedAfreshNextTime)
     EXPECT_FALSE(app.shows("series")) << "it closes with the story";
 }
 
-TEST_F(FontStoryTest, EnterOpensTheSeriesFilmAndClosesItAgain)
+TEST_F(FontStoryTest, EnterOpensTheSeriesFilmOverPagesThatStayAndClosesItAgain)
 {
     EXPECT_TRUE(app.shows("book/seriesRing")) << "Enter goes to the one button";
     app.press(Qt::Key_Return);
     app.waitUntil([&] { return seriesPlays(); });
+    app.press(Qt::Key_Right);
+    app.swipe({-1, 0});
+    EXPECT_EQ(page(), 1) << "the pages behind the film do not turn";
     app.press(Qt::Key_Return);
     EXPECT_FALSE(app.shows("series"));
     EXPECT_TRUE(app.isOpen<FontStory>());
