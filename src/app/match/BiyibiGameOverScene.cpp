@@ -94,7 +94,7 @@ void BiyibiGameOverScene::completeHandler()
     BiyibiScene::updateUserRecord();
     listen(*_rootMC->child("back"), Pointer::Click, [this] { endScene(); });
     listen(*_rootMC->child("test_again"), Pointer::Click, [this] { askForRematch(); });
-    chooseRematch(true);
+    choose(Choice::Rematch);
 }
 
 void BiyibiGameOverScene::unload()
@@ -112,22 +112,34 @@ void BiyibiGameOverScene::keyHandle(const KeyEvent& e)
         endScene();
     } else if (!_rootMC) {
         return;
-    } else if ((e.released(Key::Left) || e.released(Key::Right)) && _choosesRematch != (e.keyCode == Key::Right)) {
+    } else if (e.released(Key::Left) || e.released(Key::Right)) {
+        if (const Choice button = e.keyCode == Key::Right ? Choice::Rematch : Choice::Back; button != _choice) {
+            SoundPlayer::playEffect("select");
+            choose(button);
+        }
+    } else if (e.released(Key::Up) && _rows && _choice != Choice::Rows) {
         SoundPlayer::playEffect("select");
-        chooseRematch(!_choosesRematch);
+        choose(Choice::Rows);
+    } else if (e.released(Key::Down) && _choice == Choice::Rows) {
+        SoundPlayer::playEffect("select");
+        choose(Choice::Rematch);
     } else if (e.released(Key::Enter)) {
-        if (_choosesRematch)
+        if (_choice == Choice::Rematch)
             askForRematch();
+        else if (_choice == Choice::Rows)
+            explainRows();
         else
             endScene();
     }
 }
 
-/// The two buttons stand side by side, the rematch on the right.
-void BiyibiGameOverScene::chooseRematch(bool isRematch)
+void BiyibiGameOverScene::choose(Choice choice)
 {
-    _choosesRematch = isRematch;
-    _focusRing->surround(*_rootMC->child(isRematch ? "test_again" : "back"));
+    _choice = choice;
+    if (choice == Choice::Rows)
+        _focusRing->surround(*_rows);
+    else
+        _focusRing->surround(*_rootMC->child(choice == Choice::Rematch ? "test_again" : "back"));
 }
 
 void BiyibiGameOverScene::showResult()
@@ -144,9 +156,9 @@ void BiyibiGameOverScene::showResult()
     MatchArt::showText(*_rootMC, "user_times", _resultInfos.userTimes());
     MatchArt::showText(*_rootMC, "opponent_times", _resultInfos.opponentTimes());
 
-    const auto rows = add<GameResultBar>(_resultInfos);
-    rows->setPosition(ROWS_POSITION);
-    listen(*rows, Pointer::Click, [this] { explainRows(); });
+    _rows = add<GameResultBar>(_resultInfos);
+    _rows->setPosition(ROWS_POSITION);
+    listen(*_rows, Pointer::Click, [this] { explainRows(); });
 }
 
 void BiyibiGameOverScene::recordWin()

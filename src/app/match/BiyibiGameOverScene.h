@@ -24,11 +24,14 @@ private:
     void playGuide(const QString& guide, QPoint position);
     void explainRows();
     void askForRematch();
-    void chooseRematch(bool isRematch);
+    /// Where Enter acts: the two buttons side by side, the way back and the rematch on its right, and the rows of
+    /// the result above them, which it explains.
+    enum class Choice { Back, Rematch, Rows };
+    void choose(Choice choice);
 
     BiyibiResultInfo _resultInfos;
     Ref<SocketClient> _socket;
-    /// Where Enter acts: on the rematch, or on the way back beside it.
-    bool _choosesRematch = true;
+    Choice _choice = Choice::Rematch;
     Ref<FocusRing> _focusRing = make<FocusRing>();
+    Ref<Node> _rows;
 };

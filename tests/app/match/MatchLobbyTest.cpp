@@ -228,6 +228,15 @@ TEST_F(MatchLobby, TheRemoteAnswersAChallengeWhereverItShowsAndAsksForARematch)
     EXPECT_FALSE(app.shows("challenge"));
     EXPECT_TRUE(app.shows("test_again/focusRing")) << "the arrows moved the challenge's ring alone";
 
+    app.press(Qt::Key_Up);
+    EXPECT_TRUE(app.shows("resultBar/focusRing"));
+    app.press(Qt::Key_Return);
+    ASSERT_TRUE(app.isOpen<CommTsDlg>()) << "Enter explains the rows of the result";
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.isOpen<BiyibiGameOverScene>());
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(app.shows("test_again/focusRing"));
+
     app.press(Qt::Key_Left);
     EXPECT_TRUE(app.shows("back/focusRing"));
     app.press(Qt::Key_Right);
