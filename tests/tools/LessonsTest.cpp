@@ -3,6 +3,7 @@
 #include "lessons/CourseCheck.h"
 #include "lessons/Illustrator.h"
 #include "lessons/StrokeNames.h"
+#include "sound/Prompts.h"
 #include "support/Printers.h"
 #include "utils/store/SqliteUtil.h"
 
@@ -214,6 +215,37 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
     };
     for (const auto& [lines, place, reason] : cases)
         EXPECT_THAT(faultOf(lines).toStdString(), AllOf(HasSubstr(place), HasSubstr(reason)));
+}
+
+TEST(SpokenTexts, APromptReadOtherwiseThanItsWordsStopsTheBuildAtItsLine)
+{
+    const auto faultOf = [](const QString& line) -> std::string {
+        try {
+            const auto prompts = speech::parsePrompts("# What the app says.\n" + line, "prompts.txt");
+            checkSpokenTexts(prompts.values(), dictionary());
+        } catch (const BuildError& error) {
+            return error.what();
+        }
+        return {};
+    };
+    // Each is wrong where the courses would be: a doubled verb, a neutral tone of the package, a word of the table, a
+    // character that no word settles, a reading that the character lacks, with a video's gap beside it.
+    const std::vector<std::pair<QString, const char*>> cases = {
+        {"a | guide | 学一学，认识 新汉字。 | xué yī xué rèn shi xīn hàn zì",
+         "一 in \"学一学\" is read \"yi\", not \"yī\""},
+        {"a | guide | 真聪明！ | zhēn cōng míng", "明 in \"聪明\" is read \"ming\", not \"míng\""},
+        {"a | guide | 小朋友，看这里！ | xiǎo péng you kàn zhè lǐ", "里 in \"这里\" is read \"li\""},
+        {"a | teacher | 我们 来 磨 豆浆。 | wǒ men lái mó dòu jiāng", "磨 in \"磨豆浆\" is read \"mò\", not \"mó\""},
+        {"a | guide | 你还 好吗？ | nǐ hái hǎo ma", "还 in \"你还好吗？\" stands in no word"},
+        {"a | teacher | 它是 %1 | tā shī %1", "是 is not read \"shī\""},
+    };
+    for (const auto& [line, reason] : cases)
+        EXPECT_THAT(faultOf(line), AllOf(HasSubstr("prompts.txt:2"), HasSubstr(reason))) << line.toStdString();
+    // Read rightly, with a gap between words, and counting 一笔一笔 one by one, they pass.
+    for (const QString line :
+         {"a | guide | 学一学，认识 新汉字。 | xué yi xué rèn shi xīn hàn zì",
+          "a | teacher | %1，%2的 %1 | %1 %2 de %1", "a | guide | 一笔一笔 写。 | yī bǐ yī bǐ xiě"})
+        EXPECT_EQ(faultOf(line), "") << line.toStdString();
 }
 
 TEST(Courses, TheBuiltCoursesHaveTheirCardsTypesAndCharacterFiles)

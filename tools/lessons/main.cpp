@@ -24,6 +24,7 @@ void buildAll(const Curriculum& curriculum, const Illustrator& illustrator)
 {
     const Dictionary dictionary(curriculum);
     checkCourses(curriculum, dictionary);
+    checkSpokenTexts(spokenTexts(), dictionary);
     checkPictures(curriculum, illustrator);
     writeFile(outputPath("data/strokes.db"), strokeDatabase(dictionary));
     writeCourseFiles(curriculum, dictionary, illustrator);

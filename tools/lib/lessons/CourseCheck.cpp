@@ -2,6 +2,12 @@
 
 #include "lessons/StrokeNames.h"
 #include "lessons/WordReadings.h"
+#include "sound/Prompts.h"
+#include "video/BrandFilms.h"
+#include "video/Script.h"
+#include "video/SeriesMovie.h"
+
+#include <QRegularExpression>
 
 namespace tools {
 namespace {
@@ -58,6 +64,25 @@ void checkCourses(const Curriculum& curriculum, const Dictionary& dictionary)
             checkPinyin(sentence.utterance(), dictionary, words);
     }
     checkCourseStrokes(curriculum, courseStrokes());
+}
+
+QList<speech::Utterance> spokenTexts()
+{
+    QList<speech::Utterance> texts;
+    for (const QString file : {"content/sounds/prompts.txt", video::Script::FILE, video::BrandFilm::WORDS})
+        texts << speech::readPrompts(file).values();
+    return texts << video::SeriesMovie::words();
+}
+
+void checkSpokenTexts(const QList<speech::Utterance>& texts, const Dictionary& dictionary)
+{
+    static const QRegularExpression GAP(R"(%\d)");
+    const WordReadings& words = WordReadings::load();
+    for (speech::Utterance text : texts) {
+        text.text.replace(GAP, "、");
+        text.pinyin.remove(GAP);
+        checkPinyin(text, dictionary, words);
+    }
 }
 
 void checkPictures(const Curriculum& curriculum, const Illustrator& illustrator)

@@ -173,10 +173,11 @@ void WordReadings::check(const speech::Utterance& phrase) const
                                                 .arg(QString(phrase.text).remove(' '), TABLE));
     }
 
-    // A verb said twice with 一 between, 看一看, has it neutral.
+    // A verb said twice with 一 between, 看一看, has it neutral; 一笔一笔 counts one by one.
     for (qsizetype i = 1; i + 1 < spots.size(); ++i) {
         const bool doubled = spots[i].hanzi == u'一' && spots[i - 1].hanzi == spots[i + 1].hanzi &&
-                             within(i - 1, 3, &Spot::word) && spots[i - 1].hanzi != u'一';
+                             within(i - 1, 3, &Spot::word) && spots[i - 1].hanzi != u'一' &&
+                             (i < 2 || spots[i - 2].hanzi != u'一' || !within(i - 2, 4, &Spot::word));
         if (doubled && spots[i].syllable.tone != Syllable::NEUTRAL)
             contradict(phrase, textOf(spots, i - 1, 3), spots[i], {"yi", Syllable::NEUTRAL});
     }

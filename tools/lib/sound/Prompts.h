@@ -6,7 +6,9 @@
 
 namespace tools::speech {
 
-/// Reads a file below the project's root whose lines are "name | voice | text | pinyin". Throws BuildError.
+/// Reads lines "name | voice | text | pinyin" of the file. Throws BuildError.
+QMap<QString, Utterance> parsePrompts(const QString& text, const QString& file);
+/// The same for a file below the project's root.
 QMap<QString, Utterance> readPrompts(const QString& file);
 
 } // namespace tools::speech

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/ArtLibrary.h"
+#include "sound/Speech.h"
 
 namespace tools::video {
 
@@ -12,6 +13,8 @@ struct SeriesMovie {
 
     /// Throws BuildError.
     static MovieData make(const ArtLibrary& library);
+    /// Everything that it says, in order.
+    static QList<speech::Utterance> words();
 };
 
 } // namespace tools::video
