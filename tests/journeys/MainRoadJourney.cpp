@@ -4,7 +4,7 @@
 #include "app/study/PracticeScene.h"
 #include "app/study/StudyScene.h"
 #include "app/video/VideoTV.h"
-#include "support/AppRig.h"
+#include "journeys/Journey.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/CommTsDlg.h"
 #include "ui/dialog/GuideMcDlg.h"
@@ -26,21 +26,7 @@ constexpr const char* DOWNLOAD_FAILED = "课程数据下载失败，请检查网
 constexpr int CHARACTER = 0;
 constexpr int SENTENCE = 1;
 
-struct MainRoadJourney : Test {
-    template <class Scene>
-    void await()
-    {
-        app.waitUntil([&] { return app.isOpen<Scene>(); }, 2min);
-        app.wait(1s);
-    }
-    /// Leaves each screen the time to move.
-    void press(std::initializer_list<Qt::Key> keys)
-    {
-        for (const Qt::Key key : keys) {
-            app.press(key);
-            app.wait(1s);
-        }
-    }
+struct MainRoadJourney : Journey {
     void tap(const char* name)
     {
         app.tap(name);
@@ -72,8 +58,6 @@ struct MainRoadJourney : Test {
         app.tap("start_btn");
         app.waitUntil([&] { return app.shows("item_mc") && !app.isOpen<WaitingDlg>(); });
     }
-
-    AppRig app;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/study/CardPage.h"
 #include "app/study/StudyScene.h"
 #include "app/video/VideoTV.h"
-#include "support/AppRig.h"
+#include "journeys/Journey.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/FontStory.h"
 #include "ui/dialog/GuideMcDlg.h"
@@ -16,25 +16,9 @@ using namespace testing;
 
 namespace {
 
-struct RemoteJourney : Test {
-    template <class Scene>
-    void await()
-    {
-        app.waitUntil([&] { return app.isOpen<Scene>(); }, 2min);
-        app.wait(1s);
-    }
-    /// Leaves each screen the time to move.
-    void press(std::initializer_list<Qt::Key> keys)
-    {
-        for (const Qt::Key key : keys) {
-            app.press(key);
-            app.wait(1s);
-        }
-    }
+struct RemoteJourney : Journey {
     EncSprite& view() { return *app.find<EncSprite>("swfSp"); }
     bool ringIsOn(const QString& control) { return app.shows(control + "/focusRing"); }
-
-    AppRig app;
 };
 
 } // namespace
