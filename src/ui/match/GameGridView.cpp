@@ -69,9 +69,9 @@ void GameGridView::keyHandle(const KeyEvent& e)
 {
     static const std::map<Key, QPointF> WAYS{
         {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
-    if (!_ringed || !e.isUp()) {
+    if (!_ringed || !e.isUp())
         return;
-    } else if (e.keyCode == Key::Enter) {
+    if (e.keyCode == Key::Enter) {
         // While two cards are up the board takes no taps, nor this.
         if (pointerMode() != PointerMode::Ignored) {
             _ringed->clickHandle();
