@@ -5,15 +5,12 @@
 #include "app/match/RobotAnswers.h"
 #include "com/velmo/locationane/LocationExtension.h"
 #include "ui/Global.h"
+#include "ui/widget/FocusUtil.h"
 #include "utils/sound/SoundPlayer.h"
 #include "utils/store/RecordInfo.h"
 #include "utils/web/UserInfo.h"
 
 #include <QJsonArray>
-
-#include <cmath>
-#include <map>
-#include <optional>
 
 namespace {
 
@@ -83,31 +80,16 @@ qsizetype BiyibiNearPK::shownEntries() const
     return std::min(_entries.size(), _userlist.all().size());
 }
 
-/// The players stand around the child rather than in rows, so an arrow leads to the nearest entry on its side,
-/// a step sideways counting double.
+/// The players stand around the child rather than in rows.
 void BiyibiNearPK::moveChoice(Key arrow)
 {
-    static const std::map<Key, QPointF> WAYS{
-        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
-    if (!WAYS.contains(arrow))
-        return;
-    const QPointF way = WAYS.at(arrow);
-    const QPointF from = _entries[_choice]->position();
-    std::optional<qsizetype> nearest;
-    double shortest = 0;
-    for (qsizetype entry = 0; entry < shownEntries(); ++entry) {
-        const QPointF step = _entries[entry]->position() - from;
-        const double along = QPointF::dotProduct(step, way);
-        const double length = along + 2 * std::abs(step.x() * way.y() - step.y() * way.x());
-        if (along > 0 && (!nearest || length < shortest)) {
-            nearest = entry;
-            shortest = length;
-        }
+    QList<QPointF> places;
+    for (qsizetype entry = 0; entry < shownEntries(); ++entry)
+        places << _entries[entry]->position();
+    if (const auto next = FocusUtil::nearestToward(arrow, _entries[_choice]->position(), places)) {
+        SoundPlayer::playEffect("select");
+        choose(*next);
     }
-    if (!nearest)
-        return;
-    SoundPlayer::playEffect("select");
-    choose(*nearest);
 }
 
 void BiyibiNearPK::choose(qsizetype entry)

@@ -30,10 +30,10 @@ void ChangeNewUser::unload()
 void ChangeNewUser::keyHandle(const KeyEvent& e)
 {
     BaseDialog::keyHandle(e);
-    if (!_notedBtn)
-        return;
     if (e.released(Key::Back)) {
         finish(false);
+    } else if (!_notedBtn) {
+        return;
     } else if (e.released(Key::Left)) {
         FocusUtil::setFocus(_notedBtn);
     } else if (e.released(Key::Right)) {

@@ -4,11 +4,9 @@
 #include "platform/display/Tween.h"
 #include "ui/Symbols.h"
 #include "ui/Utils.h"
+#include "ui/widget/FocusUtil.h"
 #include "utils/helpers/CommUtil.h"
 #include "utils/sound/SoundPlayer.h"
-
-#include <cmath>
-#include <map>
 
 namespace {
 
@@ -67,8 +65,6 @@ void GameGridView::setKeyEnable(bool enable)
 
 void GameGridView::keyHandle(const KeyEvent& e)
 {
-    static const std::map<Key, QPointF> WAYS{
-        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
     if (!_ringed || !e.isUp())
         return;
     if (e.keyCode == Key::Enter) {
@@ -77,24 +73,13 @@ void GameGridView::keyHandle(const KeyEvent& e)
             _ringed->clickHandle();
             limitTaps();
         }
-    } else if (WAYS.contains(e.keyCode)) {
-        // To the nearest card on that side; a step into the other row counts double, so that Left and Right
-        // keep to the row.
-        const QPointF way = WAYS.at(e.keyCode);
-        GameCard* nearest = nullptr;
-        double shortest = 0;
-        for (GameCard* card : _cards) {
-            const QPointF step = card->position() - _ringed->position();
-            const double along = QPointF::dotProduct(step, way);
-            const double length = along + 2 * std::abs(step.x() * way.y() - step.y() * way.x());
-            if (along > 0 && (!nearest || length < shortest)) {
-                nearest = card;
-                shortest = length;
-            }
-        }
-        if (nearest)
-            ring(nearest);
+        return;
     }
+    QList<QPointF> places;
+    for (const GameCard* card : _cards)
+        places << card->position();
+    if (const auto next = FocusUtil::nearestToward(e.keyCode, _ringed->position(), places))
+        ring(_cards[*next]);
 }
 
 void GameGridView::ring(GameCard* card)
