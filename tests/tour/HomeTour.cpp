@@ -41,6 +41,9 @@ TEST(HomeTour, FirstVisit)
     app.press(Qt::Key_Up);
     app.tap("bgsound_btn");
     shootAfter(app, 500ms, "menu-head-focused");
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    shootAfter(app, 500ms, "menu-messages-focused");
 }
 
 TEST(HomeTour, LaterDays)

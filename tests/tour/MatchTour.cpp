@@ -30,6 +30,9 @@ void finish(ScriptedMatch& app, const QString& kind, int opponentTimes)
     app.shoot(kind + "-result-guide");
     app.wait(4s);
     app.shoot(kind + "-result");
+    app.press(Qt::Key_Up);
+    app.shoot(kind + "-result-rows-focused");
+    app.press(Qt::Key_Down);
 }
 
 } // namespace

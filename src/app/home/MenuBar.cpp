@@ -2,6 +2,7 @@
 
 #include "app/home/CalendarDialog.h"
 #include "app/user/NewsListPage.h"
+#include "ui/widget/FocusRing.h"
 #include "ui/widget/NewSprite.h"
 #include "utils/helpers/CommUtil.h"
 #include "utils/helpers/OnOffUtil.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int SWITCH_ON = 1;
 constexpr int SWITCH_OFF = 2;
 
-constexpr const char* BADGE = "badge";
 constexpr double BADGE_INSET = 35;
 
 constexpr const char* FIRST_CALENDAR_DAY = "2016-06-14";
@@ -98,11 +98,11 @@ void MenuBar::initNewFlg()
 void MenuBar::showBadge(const QString& buttonName, int count)
 {
     const auto button = _mc->child(buttonName);
-    if (const auto old = button->findChild(BADGE))
+    if (const auto old = button->findChild(FocusRing::BADGE))
         old->removeFromParent();
     if (count <= 0)
         return;
     const auto badge = button->add<NewSprite>(count);
-    badge->setName(BADGE);
+    badge->setName(FocusRing::BADGE);
     badge->setPosition(button->width() - badge->width() - BADGE_INSET, -BADGE_INSET);
 }

@@ -39,5 +39,10 @@ void FocusRing::surround(Node& target, const QRectF& area, double cornerRadius)
     graphics().clear();
     graphics().strokeRect(ring, rgb(Palette::WHITE), EDGE_WIDTH, cornerRadius + GAP);
     graphics().strokeRect(ring, rgb(Palette::FOCUS), RING_WIDTH, cornerRadius + GAP);
-    target.addChild(ref());
+    // A count or a "new" that the target wears stays whole above the ring.
+    removeFromParent();
+    if (const auto badge = target.findChild(BADGE))
+        target.insertChild(ref(), target.indexOf(*badge));
+    else
+        target.addChild(ref());
 }

@@ -7,6 +7,9 @@
 /// The orange ring that shows where the remote's focus is. It lies within its target and moves with it.
 class FocusRing : public Node {
 public:
+    /// The name of a target's child that stays above the ring, such as a count of new things.
+    static constexpr const char* BADGE = "badge";
+
     FocusRing();
 
     /// Rings what `target` draws. Without a radius, small things count as round and large ones as panels.

@@ -6,6 +6,7 @@
 #include "support/AppRig.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
+#include "ui/widget/FocusRing.h"
 #include "ui/widget/NewSprite.h"
 #include "utils/helpers/OnOffUtil.h"
 #include "utils/store/RecordInfo.h"
@@ -130,6 +131,11 @@ TEST_F(MainMenuTest, TheRemoteReachesTheButtonsAlongTheTop)
     ASSERT_TRUE(app.isOpen<NewsListPage>());
     app.press(Qt::Key_Escape);
     EXPECT_TRUE(ringIsOn("msg_btn")) << "back where it was";
+    const auto messages = app.find<Node>("msg_btn");
+    const auto count = messages->findChild(FocusRing::BADGE);
+    ASSERT_TRUE(count);
+    EXPECT_LT(messages->indexOf(*messages->findChild("focusRing")), messages->indexOf(*count))
+        << "the count of new messages stays whole above the ring";
     app.press(Qt::Key_Right);
     app.press(Qt::Key_Right);
     EXPECT_TRUE(ringIsOn("calendar_btn")) << "the row ends there";
