@@ -147,10 +147,23 @@ QString argumentAt(const QString& arguments, int position)
 
 /// The names given to any of these functions as the argument at `position`: the literals in it, or else those of
 /// the constant or table that it names. A name put together at run time, like "003-" + n, is left out.
+/// The source of a class: its .cpp, whose header is read with it, or the header alone.
+Source classSource(const QString& name)
+{
+    const auto of = [&](const QString& ending) {
+        return std::ranges::find_if(sources(), [&](const Source& source) { return source.path.endsWith(ending); });
+    };
+    auto found = of('/' + name + ".cpp");
+    if (found == sources().end())
+        found = of('/' + name + ".h");
+    return found == sources().end() ? Source{} : *found;
+}
+
 std::vector<Use> namesGivenTo(const QStringList& functions, int position = 0)
 {
-    // A constant, or an element of a table: NAME, NAME[i], NAME.at(i).
+    // A constant, or an element of a table: NAME, NAME[i], NAME.at(i); or a class's constant, Class::NAME.
     static const QRegularExpression constant(R"re(^([A-Za-z_]\w*)\s*(?:\[.*\]|\.at\(.*\))?$)re");
+    static const QRegularExpression member(R"re(^([A-Z]\w*)::([A-Z_][A-Z0-9_]*)$)re");
     const QRegularExpression call(R"(\b()" + functions.join('|') + R"()\s*(<[^>()]*>)?\s*(?:[A-Z_]+\s*)?[({])");
     std::vector<Use> uses;
     for (const Source& source : sources()) {
@@ -161,6 +174,8 @@ std::vector<Use> namesGivenTo(const QStringList& functions, int position = 0)
             QStringList names = literalsIn(argument);
             if (const auto name = constant.match(argument); names.isEmpty() && name.hasMatch())
                 names = initialiserOf(source, name.captured(1));
+            if (const auto name = member.match(argument); names.isEmpty() && name.hasMatch())
+                names = initialiserOf(classSource(name.captured(1)), name.captured(2));
             for (const QString& name : names | std::views::filter([](const QString& n) { return !n.contains('%'); }))
                 uses.push_back({source.placeOf(match.capturedStart()), name});
         }
