@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/net/Http.h"
 #include "support/FrameMeter.h"
+#include "ui/dialog/BaseDialog.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include <cxxabi.h>
+#include <set>
 #include <typeinfo>
 
 AppRig::AppRig(Options options)
@@ -113,6 +115,38 @@ void AppRig::openMenu(MenuCarousel::Item item, const QString& button)
 {
     openMenu(item);
     tap(button);
+}
+
+namespace {
+
+void collectRinged(const Node& node, const std::set<const Node*>& covered, QStringList& ringed)
+{
+    if (!node.isVisible() || node.alpha() == 0 || covered.contains(&node))
+        return;
+    if (node.name() == "focusRing" && node.parent())
+        ringed << node.parent()->name();
+    for (const auto& child : node.children())
+        collectRinged(*child, covered, ringed);
+}
+
+} // namespace
+
+QStringList AppRig::ringed()
+{
+    const auto scenes = BaseScene::listedScenes();
+    const auto screen = std::find_if(scenes.rbegin(), scenes.rend(), [](const Ref<BaseScene>& scene) {
+        return dynamic_cast<const BaseDialog*>(scene.get()) == nullptr;
+    });
+    std::set<const Node*> covered;
+    if (screen != scenes.rend()) {
+        for (auto below = std::next(screen); below != scenes.rend(); ++below) {
+            if (!(*below)->contains(**screen))
+                covered.insert(below->get());
+        }
+    }
+    QStringList ringed;
+    collectRinged(stage(), covered, ringed);
+    return ringed;
 }
 
 QString AppRig::screenName()

@@ -53,6 +53,10 @@ public:
         return scene;
     }
 
+    /// The names of the things that wear a ring of the remote's focus, bottom first: on the screen on top and on
+    /// the dialogs over it, as a screen covers what lies beneath it and a dialog does not.
+    QStringList ringed();
+
     /// The actions sent to the web server since the last call.
     QStringList takeRequests() { return journal().take("request"); }
 

@@ -44,6 +44,9 @@ TEST(HomeTour, FirstVisit)
     app.press(Qt::Key_Right);
     app.press(Qt::Key_Right);
     shootAfter(app, 500ms, "menu-messages-focused");
+    app.swipe({1, 0});
+    app.wait(1s);
+    app.shoot("menu-after-swipe"); // The ring has left the top row for the carousel.
 }
 
 TEST(HomeTour, LaterDays)

@@ -143,8 +143,19 @@ void MainMenu::clickHandle(const PointerEvent& e)
 
 void MainMenu::swipeHandle(const PointerEvent& e)
 {
-    if (acceptsInput() && e.offset.x() != 0)
-        _carousel->moveItem(-e.offset.x());
+    if (!acceptsInput() || e.offset.x() == 0)
+        return;
+    // The swipe chose from the carousel, so the ring leaves the top row for it, and Enter opens what it shows.
+    if (isOnTop()) {
+        FocusUtil::removeFocus();
+        _carousel->setItemFocus();
+    }
+    _carousel->moveItem(-e.offset.x());
+}
+
+bool MainMenu::isOnTop() const
+{
+    return std::ranges::any_of(topRow(), [](const Ref<Node>& place) { return FocusUtil::isFocus(place); });
 }
 
 void MainMenu::focusHead()

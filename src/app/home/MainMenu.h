@@ -32,6 +32,8 @@ private:
     void focusHead();
     void focusCarousel();
     QList<Ref<Node>> topRow() const;
+    /// Whether the ring is on the head or a button of the top row rather than on the carousel.
+    bool isOnTop() const;
     void pressOnTop(qsizetype place);
 
     void gotoMenu3();

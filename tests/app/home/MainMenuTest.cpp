@@ -2,7 +2,9 @@
 #include "app/home/CalendarDialog.h"
 #include "app/home/MsgLian.h"
 #include "app/home/MsgXue.h"
+#include "app/match/MsgByb.h"
 #include "app/user/NewsListPage.h"
+#include "app/user/UserPage.h"
 #include "support/AppRig.h"
 #include "ui/dialog/ChangeNewUser.h"
 #include "ui/dialog/GuideMcDlg.h"
@@ -33,6 +35,17 @@ struct MainMenuTest : Test {
         app.takeSounds();
         app.waitUntil([&] { return app.shows("item_mc"); });
         app.waitFrames(1);
+    }
+    /// What wears a mark of focus: the remote's ring, or the look of the carousel's chosen item.
+    QStringList marks()
+    {
+        QStringList marks = app.ringed();
+        for (int item = 1; item <= 4; ++item) {
+            const QString name = QString("item_mc/item%1").arg(item);
+            if (app.shows(name) && app.find<Clip>(name)->currentFrame() == 2)
+                marks << name.section('/', 1);
+        }
+        return marks;
     }
     void returnAfter(std::chrono::seconds absence)
     {
@@ -151,6 +164,40 @@ TEST_F(MainMenuTest, TheRemoteReachesTheButtonsAlongTheTop)
     EXPECT_THAT(tonesAfter(Qt::Key_Down), ElementsAre("003-02"));
     EXPECT_FALSE(app.shows("focusRing"));
     EXPECT_THAT(tonesAfter(Qt::Key_Right), ElementsAre("003-03")) << "Left and Right turn the carousel again";
+}
+
+TEST_F(MainMenuTest, ASwipeTakesTheRingFromTheTopRowAndEnterOpensWhatTheCarouselShows)
+{
+    struct Way {
+        std::vector<Qt::Key> keys;
+        QString ringed;
+        int swipe;
+        QString shown;
+    };
+    const Way ways[] = {
+        {{Qt::Key_Up}, "user_head", -1, "item2"},
+        {{Qt::Key_Up, Qt::Key_Right}, "bgsound_btn", -1, "item2"},
+        {{Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, "calendar_btn", 1, "item1"}, // At the first.
+    };
+    app.launchToMainMenu();
+    app.press(Qt::Key_Right);
+    app.wait(1s);
+    app.press(Qt::Key_Escape); // The compare item's guide, once.
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.ringed.toStdString());
+        app.launchToMainMenu();
+        for (const Qt::Key key : way.keys)
+            app.press(key);
+        EXPECT_THAT(marks(), ElementsAre(way.ringed));
+        app.swipe({way.swipe, 0});
+        app.wait(1s);
+        EXPECT_THAT(marks(), ElementsAre(way.shown));
+        app.press(Qt::Key_Return);
+        app.wait(1s);
+        EXPECT_TRUE(way.shown == "item1" ? app.isOpen<MsgXue>() : app.isOpen<MsgByb>());
+        EXPECT_TRUE(OnOffUtil::isSoundOn());
+        EXPECT_FALSE(app.isOpen<CalendarDialog>() || app.isOpen<UserPage>());
+    }
 }
 
 TEST_F(MainMenuTest, OnlyTheFocusedItemOpens)
