@@ -252,5 +252,12 @@ void MainMenu::checkCompareGuide()
 
 void MainMenu::showPictureGuide(GuideMcDlg::Type type)
 {
-    make<GuideMcDlg>(type)->popUpScene(&_scene);
+    // The guide's button alone wears a ring while it holds the keys; the chosen item's look comes back after.
+    _carousel->clearItemFocus();
+    const auto guide = make<GuideMcDlg>(type);
+    _carousel->listen(*guide, CustomEvent::EXIT_SCENE, [this] {
+        if (!isOnTop())
+            _carousel->setItemFocus();
+    });
+    guide->popUpScene(&_scene);
 }

@@ -1,6 +1,7 @@
 #include "ui/dialog/GuideMcDlg.h"
 
 #include "ui/Symbols.h"
+#include "ui/widget/FocusRing.h"
 
 GuideMcDlg::GuideMcDlg(Type type) : BaseDialog(0), _type(type) {}
 
@@ -11,6 +12,13 @@ void GuideMcDlg::load()
     picture->stopAt(static_cast<int>(_type));
     picture->setPointerMode(PointerMode::Ignored);
     addUI(picture, _width / 2.0, _height / 2.0);
+    FocusRing::holdBack(true);
+}
+
+void GuideMcDlg::unload()
+{
+    FocusRing::holdBack(false);
+    BaseDialog::unload();
 }
 
 void GuideMcDlg::keyHandle(const KeyEvent& e)

@@ -2,7 +2,8 @@
 
 #include "ui/dialog/BaseDialog.h"
 
-/// A still picture that explains a screen, until BACK, Enter or a tap anywhere.
+/// A still picture that explains a screen, until BACK, Enter or a tap anywhere. Its button alone wears a ring
+/// meanwhile.
 class GuideMcDlg : public BaseDialog {
 public:
     /// The frames of the symbol `GuideMc`.
@@ -14,6 +15,7 @@ public:
 
 protected:
     void load() override;
+    void unload() override;
 
 private:
     Type _type;

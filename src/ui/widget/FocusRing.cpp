@@ -1,5 +1,7 @@
 #include "ui/widget/FocusRing.h"
 
+#include "platform/core/PerRun.h"
+#include "platform/display/Stage.h"
 #include "ui/Palette.h"
 
 namespace {
@@ -9,6 +11,24 @@ constexpr double RING_WIDTH = 5;
 constexpr double EDGE_WIDTH = 10;
 constexpr double LARGEST_ROUND = 150;
 constexpr double PANEL_RADIUS = 32;
+
+/// How many guides hold the rings back.
+struct HeldBack {
+    int _guides = 0;
+};
+
+bool isHeldBack()
+{
+    return perRun<HeldBack>()._guides > 0;
+}
+
+void showRings(Node& node, bool visible)
+{
+    if (auto* ring = dynamic_cast<FocusRing*>(&node))
+        ring->setVisible(visible);
+    for (const auto& child : node.children())
+        showRings(*child, visible);
+}
 
 /// A button may have an invisible margin that widens its touch area; its art then names the part to ring.
 QRectF visibleArea(const Node& target)
@@ -39,10 +59,18 @@ void FocusRing::surround(Node& target, const QRectF& area, double cornerRadius)
     graphics().clear();
     graphics().strokeRect(ring, rgb(Palette::WHITE), EDGE_WIDTH, cornerRadius + GAP);
     graphics().strokeRect(ring, rgb(Palette::FOCUS), RING_WIDTH, cornerRadius + GAP);
+    setVisible(!isHeldBack());
     // A count or a "new" that the target wears stays whole above the ring.
     removeFromParent();
     if (const auto badge = target.findChild(BADGE))
         target.insertChild(ref(), target.indexOf(*badge));
     else
         target.addChild(ref());
+}
+
+void FocusRing::holdBack(bool held)
+{
+    int& guides = perRun<HeldBack>()._guides;
+    guides = std::max(0, guides + (held ? 1 : -1));
+    showRings(Stage::get(), guides == 0);
 }

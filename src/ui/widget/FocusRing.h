@@ -17,4 +17,8 @@ public:
     /// Rings a rectangle given in the target's coordinates.
     void surround(Node& target, const QRectF& area, double cornerRadius);
     void hide() { removeFromParent(); }
+
+    /// While a guide explains a screen, its own button alone wears a ring: every ring, and any placed meanwhile,
+    /// stands hidden from the first call with true until the matching call with false.
+    static void holdBack(bool held);
 };

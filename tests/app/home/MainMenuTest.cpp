@@ -200,6 +200,31 @@ TEST_F(MainMenuTest, ASwipeTakesTheRingFromTheTopRowAndEnterOpensWhatTheCarousel
     }
 }
 
+TEST_F(MainMenuTest, WhileAGuideHoldsTheKeysOnlyItsButtonWearsARing)
+{
+    app.launchToStartScreen();
+    logInAndArrive();
+    app.waitUntil([&] { return app.isOpen<ChangeNewUser>(); });
+    app.press(Qt::Key_Escape);
+    app.wait(1s);
+    ASSERT_TRUE(app.isOpen<GuideMcDlg>());
+    EXPECT_THAT(marks(), IsEmpty());
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(marks(), ElementsAre("item1"));
+
+    app.press(Qt::Key_Up);
+    app.press(Qt::Key_Right);
+    app.swipe({-1, 0});
+    app.wait(1s);
+    ASSERT_TRUE(app.isOpen<GuideMcDlg>()) << "the compare item's";
+    EXPECT_THAT(marks(), IsEmpty());
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(marks(), ElementsAre("item2"));
+    app.press(Qt::Key_Return);
+    app.wait(1s);
+    EXPECT_TRUE(app.isOpen<MsgByb>());
+}
+
 TEST_F(MainMenuTest, OnlyTheFocusedItemOpens)
 {
     app.launchToMainMenu();

@@ -166,6 +166,16 @@ TEST_F(CardStudyTest, TheRemoteReachesThePinyinAndThePictures)
     EXPECT_TRUE(isOnTop<CardPage>());
 }
 
+TEST_F(CardStudyTest, WhileTheGuideExplainsTheCardNoRingShowsBeneathIt)
+{
+    app.tap("card_1_1");
+    app.waitUntil([&] { return isOnTop<GuideMcDlg>(); });
+    app.wait(500ms);
+    EXPECT_THAT(app.ringed(), IsEmpty());
+    app.press(Qt::Key_Escape);
+    EXPECT_THAT(app.ringed(), ElementsAre("ziBtn"));
+}
+
 TEST_F(CardStudyTest, TheReviewHintsAtTheVeryFirstFace)
 {
     app.press(Qt::Key_Escape);
