@@ -167,7 +167,8 @@ void CardPage::moveItem(Key arrow)
         next = way.up;
     else if (arrow == Key::Down)
         next = way.down;
-    if (next == NONE)
+    // The grey story button cannot act, so it takes no ring.
+    if (next == NONE || (static_cast<Item>(next) == Item::Story && !_story->isKnown()))
         return;
     SoundPlayer::playEffect("select");
     setItem(static_cast<Item>(next));

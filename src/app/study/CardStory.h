@@ -15,6 +15,8 @@ public:
     void DownloadCardStory();
 
     bool isPlaying() const { return _button.currentFrame() == PLAYING; }
+    /// Whether a story is known, so that the button, no longer grey, can act.
+    bool isKnown() const { return _button.currentFrame() != UNKNOWN; }
     void stopCardStory();
     /// A story that is still on its way will not start by itself.
     void keepQuiet() { _isWanted = false; }

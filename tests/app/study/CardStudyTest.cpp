@@ -176,6 +176,30 @@ TEST_F(CardStudyTest, WhileTheGuideExplainsTheCardNoRingShowsBeneathIt)
     EXPECT_THAT(app.ringed(), ElementsAre("ziBtn"));
 }
 
+TEST_F(CardStudyTest, TheStoryButtonTakesTheRingOnlyWhenThereIsAStoryToHear)
+{
+    const auto ringAfter = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys)
+            app.press(key);
+        const QStringList ringed = app.ringed();
+        return ringed.size() == 1 ? ringed.front() : ringed.join(' ');
+    };
+    for (const bool isKnown : {false, true}) {
+        SCOPED_TRACE(isKnown ? "a story to hear" : "none known");
+        if (!isKnown)
+            app.server.setAnswer("GetCardStory", {{"RES_NUMS", 1}});
+        openCard("card_1_1");
+        app.wait(1s);
+        ASSERT_EQ(app.find<Clip>("lm")->currentFrame(), isKnown ? 2 : 1);
+        EXPECT_EQ(ringAfter({Qt::Key_Left, Qt::Key_Up}), QString(isKnown ? "lm" : "autoBtn"));
+        EXPECT_EQ(ringAfter({Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}),
+                  QString(isKnown ? "lm" : "pyBtn1"));
+        app.press(Qt::Key_Escape);
+        app.wait(1s);
+        app.server.heal();
+    }
+}
+
 TEST_F(CardStudyTest, TheReviewHintsAtTheVeryFirstFace)
 {
     app.press(Qt::Key_Escape);
