@@ -29,6 +29,7 @@ TEST_F(RemoteJourney, FromTheStartToACardsVideoItsLearningPathsItsStoryAndFullSc
     app.waitUntil([&] { return app.find<Clip>("mc")->isAt("start"); });
     app.press(Qt::Key_Return);
     await<ChangeNewUser>();
+    app.wait(1s);            // It takes Enter once it has stood for two seconds.
     press({Qt::Key_Return}); // On "记住了", which has the ring.
     await<GuideMcDlg>();
     press({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return});

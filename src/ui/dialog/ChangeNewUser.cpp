@@ -4,6 +4,14 @@
 #include "ui/Symbols.h"
 #include "ui/widget/FocusUtil.h"
 
+namespace {
+
+/// The card is the one place that shows the password, and it may come while the child is still pressing Enter
+/// through the welcome. So it stands that long before Enter can close it.
+constexpr auto ENTER_DELAY = 2s;
+
+} // namespace
+
 void ChangeNewUser::load()
 {
     BaseDialog::load();
@@ -17,6 +25,7 @@ void ChangeNewUser::load()
     listen(*_notedBtn, Pointer::Click, [this] { clickBg(); });
     listen(*_changeBtn, Pointer::Click, [this] { finish(true); });
     FocusUtil::setFocus(_notedBtn);
+    after(ENTER_DELAY, [this] { _takesEnter = true; });
 }
 
 void ChangeNewUser::unload()
@@ -26,10 +35,13 @@ void ChangeNewUser::unload()
     BaseDialog::unload();
 }
 
-/// The buttons stand side by side: Left and Right choose, Enter presses.
+/// The buttons stand side by side: Left and Right choose, and Enter presses the one with the ring, if it went down
+/// after the card's first seconds.
 void ChangeNewUser::keyHandle(const KeyEvent& e)
 {
     BaseDialog::keyHandle(e);
+    if (e.pressed(Key::Enter))
+        _isEnterOurs = _takesEnter;
     if (e.released(Key::Back)) {
         finish(false);
     } else if (!_notedBtn) {
@@ -38,7 +50,7 @@ void ChangeNewUser::keyHandle(const KeyEvent& e)
         FocusUtil::setFocus(_notedBtn);
     } else if (e.released(Key::Right)) {
         FocusUtil::setFocus(_changeBtn);
-    } else if (e.released(Key::Enter)) {
+    } else if (e.released(Key::Enter) && std::exchange(_isEnterOurs, false)) {
         if (FocusUtil::isFocus(_changeBtn))
             finish(true);
         else

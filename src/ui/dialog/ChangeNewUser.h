@@ -17,4 +17,7 @@ private:
 
     Ref<Node> _notedBtn; ///< "记住了"
     Ref<Node> _changeBtn;
+    bool _takesEnter = false;
+    /// Whether the Enter that is down went down while the card took it.
+    bool _isEnterOurs = false;
 };
