@@ -105,6 +105,35 @@ TEST_P(MatchJourney, NearbyChallengesAreRefusedLeftUnansweredAndAccepted)
     EXPECT_EQ(BiyibiScene::_opponentHeadid, 4);
 }
 
+TEST_P(MatchJourney, OnlyTheChildWhoSentAChallengeReadsThatItWasAccepted)
+{
+    for (const bool childChallenges : {true, false}) {
+        SCOPED_TRACE(childChallenges ? "the child challenges" : "the child is challenged");
+        if (!childChallenges) {
+            other.pkCancel(childId()); // Out of the match before, which the app leaves as it starts again.
+            app.enterLobby(GetParam());
+        }
+        app.tap("pk_near");
+        if (app.isOpen<CommTsDlg>()) // The notice about the location, the first time.
+            app.tap("ok");
+        other.userJoined("安安", {{"locationCode", "wx4g0ec1"}, {"headimgid", 4}});
+        app.waitUntil([&] { return app.shows("user_mc1") && app.textOf("user_mc1/username") == "安安"; });
+        app.takeToasts();
+        if (childChallenges) {
+            app.press(Qt::Key_Return); // On the first player, who wears the ring.
+            other.pkResponse(childId(), true, otherGets(SocketEvent::PK_REQUEST)["isready"]);
+        } else {
+            other.pkRequest(childId());
+            app.waitUntil([&] { return app.shows("challenge"); });
+            app.press(Qt::Key_Return); // On 接受, which wears the ring.
+        }
+        app.waitFor<BiyibiTishiScene>();
+        EXPECT_EQ(otherGets(SocketEvent::PK_RESPONSE)["isok"].toInt(), 1);
+        EXPECT_EQ(app.takeToasts().filter("接受了你的挑战"),
+                  childChallenges ? QStringList{"安安 接受了你的挑战"} : QStringList{});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchJourney, testing::Values(BiyibiScene::CARD_MATCH, BiyibiScene::WRITING_MATCH),
                          [](const auto& kind) { return kind.param == BiyibiScene::CARD_MATCH ? "Cards" : "Writing"; });
 

@@ -231,13 +231,15 @@ void BiyibiNearPK::challenge(const MatchPlayer& player)
 
 void BiyibiNearPK::pkResponse(const MatchPlayer& from, bool isok)
 {
-    _pending.removeOne(from.userid);
+    const bool wasChallenged = _pending.removeOne(from.userid);
     const QString name = nameOf(from.userid);
     if (!isok) {
         BiyibiScene::showRefusal(name);
         return;
     }
-    Global::alert(name + " 接受了你的挑战");
+    // The server tells both children of a match that begins; the one who accepted knows it already.
+    if (wasChallenged)
+        Global::alert(name + " 接受了你的挑战");
     withdrawChallenges();
     // The server has made the match, so it is played even with someone who has left the list meanwhile.
     BiyibiScene::startMatch(_socket, _userlist.find(from.userid).value_or(from));
