@@ -12,12 +12,12 @@ void GuideMcDlg::load()
     picture->stopAt(static_cast<int>(_type));
     picture->setPointerMode(PointerMode::Ignored);
     addUI(picture, _width / 2.0, _height / 2.0);
-    FocusRing::holdBack(true);
+    FocusRing::holdBack(ref(), true);
 }
 
 void GuideMcDlg::unload()
 {
-    FocusRing::holdBack(false);
+    FocusRing::holdBack(ref(), false);
     BaseDialog::unload();
 }
 

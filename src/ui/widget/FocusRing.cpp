@@ -12,22 +12,45 @@ constexpr double EDGE_WIDTH = 10;
 constexpr double LARGEST_ROUND = 150;
 constexpr double PANEL_RADIUS = 32;
 
-/// How many guides hold the rings back.
+/// The guides that are open, each of which hides the rings beneath it.
 struct HeldBack {
-    int _guides = 0;
+    std::vector<std::weak_ptr<Node>> _guides;
 };
 
-bool isHeldBack()
+/// Whether `node` is painted before `other`, which does not contain it.
+bool isBeneath(const Node& node, const Node& other)
 {
-    return perRun<HeldBack>()._guides > 0;
+    std::vector<const Node*> nodeLine;
+    std::vector<const Node*> otherLine;
+    for (const Node* n = &node; n; n = n->parent())
+        nodeLine.insert(nodeLine.begin(), n);
+    for (const Node* n = &other; n; n = n->parent())
+        otherLine.insert(otherLine.begin(), n);
+    std::size_t shared = 0;
+    while (shared < nodeLine.size() && shared < otherLine.size() && nodeLine[shared] == otherLine[shared])
+        ++shared;
+    if (shared == 0 || shared == otherLine.size())
+        return false; // Apart, or within it.
+    if (shared == nodeLine.size())
+        return true; // An ancestor is painted first.
+    const Node& parent = *nodeLine[shared - 1];
+    return parent.indexOf(*nodeLine[shared]) < parent.indexOf(*otherLine[shared]);
 }
 
-void showRings(Node& node, bool visible)
+bool isHeldBack(const Node& target)
 {
-    if (auto* ring = dynamic_cast<FocusRing*>(&node))
-        ring->setVisible(visible);
+    return std::ranges::any_of(perRun<HeldBack>()._guides, [&](const std::weak_ptr<Node>& guide) {
+        const auto open = guide.lock();
+        return open && isBeneath(target, *open);
+    });
+}
+
+void showRings(Node& node)
+{
+    if (auto* ring = dynamic_cast<FocusRing*>(&node); ring && ring->parent())
+        ring->setVisible(!isHeldBack(*ring->parent()));
     for (const auto& child : node.children())
-        showRings(*child, visible);
+        showRings(*child);
 }
 
 /// A button may have an invisible margin that widens its touch area; its art then names the part to ring.
@@ -59,7 +82,7 @@ void FocusRing::surround(Node& target, const QRectF& area, double cornerRadius)
     graphics().clear();
     graphics().strokeRect(ring, rgb(Palette::WHITE), EDGE_WIDTH, cornerRadius + GAP);
     graphics().strokeRect(ring, rgb(Palette::FOCUS), RING_WIDTH, cornerRadius + GAP);
-    setVisible(!isHeldBack());
+    setVisible(!isHeldBack(target));
     // A count or a "new" that the target wears stays whole above the ring.
     removeFromParent();
     if (const auto badge = target.findChild(BADGE))
@@ -68,9 +91,12 @@ void FocusRing::surround(Node& target, const QRectF& area, double cornerRadius)
         target.addChild(ref());
 }
 
-void FocusRing::holdBack(bool held)
+void FocusRing::holdBack(const Ref<Node>& guide, bool held)
 {
-    int& guides = perRun<HeldBack>()._guides;
-    guides = std::max(0, guides + (held ? 1 : -1));
-    showRings(Stage::get(), guides == 0);
+    auto& guides = perRun<HeldBack>()._guides;
+    std::erase_if(guides, [&](const std::weak_ptr<Node>& open) { return open.expired() || open.lock() == guide; });
+    if (held)
+        guides.push_back(guide);
+    if (Stage::exists())
+        showRings(Stage::get());
 }

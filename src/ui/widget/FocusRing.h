@@ -18,7 +18,7 @@ public:
     void surround(Node& target, const QRectF& area, double cornerRadius);
     void hide() { removeFromParent(); }
 
-    /// While a guide explains a screen, its own button alone wears a ring: every ring, and any placed meanwhile,
-    /// stands hidden from the first call with true until the matching call with false.
-    static void holdBack(bool held);
+    /// While a guide explains a screen, its own button alone wears a ring: every ring beneath `guide`, and any
+    /// placed there meanwhile, stands hidden from the call with true until the one with false.
+    static void holdBack(const Ref<Node>& guide, bool held);
 };

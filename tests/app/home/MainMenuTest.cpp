@@ -218,6 +218,11 @@ TEST_F(MainMenuTest, WhileAGuideHoldsTheKeysOnlyItsButtonWearsARing)
     app.wait(1s);
     ASSERT_TRUE(app.isOpen<GuideMcDlg>()) << "the compare item's";
     EXPECT_THAT(marks(), IsEmpty());
+    const auto card = app.open<ChangeNewUser>(); // As a notice may come over the guide, and take the keys.
+    EXPECT_THAT(marks(), ElementsAre("back_btn"));
+    card->endScene();
+    app.settle();
+    EXPECT_THAT(marks(), IsEmpty());
     app.press(Qt::Key_Escape);
     EXPECT_THAT(marks(), ElementsAre("item2"));
     app.press(Qt::Key_Return);
