@@ -2,6 +2,7 @@
 #include "common/Tool.h"
 #include "lessons/CourseCheck.h"
 #include "lessons/Illustrator.h"
+#include "lessons/StandardOrder.h"
 #include "lessons/StrokeNames.h"
 #include "sound/Prompts.h"
 #include "support/Printers.h"
@@ -426,24 +427,29 @@ TEST(Strokes, APartsStrokesAreNamedAsSchoolsTeachThemWhereverThePartStands)
         {"某", "横 竖 竖 横 横 横 竖 撇 捺"},
         {"要", "横 竖 横折 竖 竖 横 撇点 撇 横"},
         {"盘", "撇 撇 横折钩 点 横 点 竖 横折 竖 竖 横"},
-        // Drawn in another order than the package lists its names.
-        {"寝", "点 点 横钩 竖 点 提 横折 横 横 点 横钩 横撇 捺"},
+        // Drawn in the order of the names, which the package draws otherwise.
+        {"寝", "点 点 横钩 点 提 竖 横折 横 横 点 横钩 横撇 捺"},
+        {"燮", "点 横 横 横 竖 横折 横 点 撇 撇 点 点 撇 撇 点 横撇 捺"},
+        // Names that the name package gets wrong: the 撇 of 八 in 只, of 氺, and of the right of 此 and 北.
+        {"炽", "点 撇 撇 点 竖 横折 横 撇 点"},
+        {"膝", "撇 横折钩 横 横 横 竖 撇 点 撇 捺 竖钩 点 提 撇 点"},
+        {"雌", "竖 横 竖 提 撇 竖弯钩 撇 竖 点 横 横 横 竖 横"},
     };
     for (const auto& [hanzi, strokes] : cases)
         EXPECT_EQ(built(hanzi), QString(strokes)) << hanzi;
 }
 
-TEST(Strokes, ACharacterIsDrawnInTheOrderThatSchoolsWriteIt)
+TEST(Strokes, ACharacterIsDrawnInTheOrderThatTheStandardWritesIt)
 {
-    // Where a long 横 crosses a short 撇, the 撇 comes first (右 有 布, and where they are parts); where the 横 is the
-    // short one, the 横 does (左 在).
+    // 右 有 布 begin with their 横, as 左 does, and so do those parts within other characters (佑 贿); the 八 in 衮
+    // begins with its 撇, which the stroke package draws after the 点.
     const struct {
         const char* hanzi;
         int stroke;
         bool isFalling;
-    } cases[] = {{"右", 0, true},  {"有", 0, true},  {"布", 0, true},  {"佑", 2, true},  {"贿", 4, true},
-                 {"囿", 2, true},  {"郁", 0, true},  {"怖", 3, true},  {"右", 1, false}, {"有", 1, false},
-                 {"左", 0, false}, {"在", 0, false}, {"石", 0, false}, {"佑", 3, false}};
+    } cases[] = {{"右", 0, false}, {"右", 1, true},  {"有", 0, false}, {"有", 1, true}, {"布", 0, false},
+                 {"佑", 2, false}, {"佑", 3, true},  {"贿", 4, false}, {"贿", 5, true}, {"左", 0, false},
+                 {"在", 0, false}, {"石", 0, false}, {"衮", 2, true},  {"滚", 5, true}, {"磙", 7, true}};
     for (const auto& [hanzi, stroke, isFalling] : cases) {
         SCOPED_TRACE(std::string(hanzi) + " stroke " + std::to_string(stroke + 1));
         const SqliteUtil::Row row = query(outputPath("data/strokes.db"),
@@ -479,6 +485,57 @@ TEST(Strokes, TheBuildStopsAtACourseCharacterWhoseNamesAreNotTheReviewedOnes)
                 AllOf(HasSubstr("table.txt:1"), HasSubstr("stroke 2 of 山"), HasSubstr("竖折, not 竖")));
     EXPECT_THAT(faultWith({valley, "山 竖 竖折"}), AllOf(HasSubstr("table.txt:2"), HasSubstr("3 strokes")));
     EXPECT_THAT(faultWith({"山 竖 竖折 竖"}), AllOf(HasSubstr("test.txt:6"), HasSubstr("谷")));
+}
+
+TEST(Strokes, TheBuildStopsAtACharacterThatIsNotWrittenAsTheStandardWritesIt)
+{
+    const auto builtOf = [](QChar hanzi) {
+        return BuiltStrokes{hanzi, strokeCodes(hanzi, strokeShapes(hanzi)), strokeShapes(hanzi)};
+    };
+    const BuiltStrokes right = builtOf(u'右');
+    BuiltStrokes namedFromTheFalling = right; // 撇 横 …, as 右 was once named and drawn
+    std::swap(namedFromTheFalling.codes[0], namedFromTheFalling.codes[1]);
+    std::swap(namedFromTheFalling.shapes[0], namedFromTheFalling.shapes[1]);
+    BuiltStrokes drawnFromTheFalling = right; // the names of the standard over the drawing of another order
+    std::swap(drawnFromTheFalling.shapes[0], drawnFromTheFalling.shapes[1]);
+    BuiltStrokes shortOfAStroke = right;
+    shortOfAStroke.codes.chop(1);
+
+    const QStringList standard = {"右 13251", "子 521", "鼠 3215115445445"};
+    const QString hook = "* | 横撇 弯钩 | 52 | the curved hook of 子";
+    const struct {
+        QList<BuiltStrokes> built;
+        QStringList exceptions;
+        std::vector<const char*> faults; // Empty when the build goes on.
+    } cases[] = {
+        {{right, builtOf(u'子'), builtOf(u'鼠')}, {hook, "鼠 | 竖提 点 提 | 544 | as schools teach it"}, {}},
+        {{namedFromTheFalling}, {}, {"standard.txt:1:", "stroke 1 of 右 is 撇, of class 3", "of class 1"}},
+        {{drawnFromTheFalling}, {}, {"stroke 1 of 右 is named 横 but drawn down and left"}},
+        {{shortOfAStroke}, {}, {"右 is built with 4 strokes, and the standard writes 5"}},
+        {{builtOf(u'子')}, {}, {"stroke 2 of 子 is 弯钩, of class 5", "of class 2"}},
+        // An exception holds only where its names stand over its classes, and only in its own character.
+        {{builtOf(u'鼠')}, {hook, "子 | 竖提 点 提 | 544 | not 鼠's"}, {"stroke 9 of 鼠 is 提"}},
+        {{builtOf(u'右'), builtOf(u'左')}, {}, {"左 is not in the standard's table"}},
+    };
+    for (const auto& [built, exceptions, faults] : cases) {
+        SCOPED_TRACE(exceptions.join(" / ").toStdString() + " " + QString(built[0].hanzi).toStdString());
+        std::string fault;
+        try {
+            checkStandardOrder(built, linesOf(standard.join('\n'), "standard.txt"),
+                               linesOf(exceptions.join('\n'), "exceptions.txt"));
+        } catch (const BuildError& error) {
+            fault = error.what();
+        }
+        if (faults.empty()) {
+            EXPECT_EQ(fault, "");
+        }
+        for (const char* part : faults)
+            EXPECT_THAT(fault, HasSubstr(part));
+    }
+    EXPECT_THROW(
+        checkStandardOrder({right}, linesOf("右 13251", "standard.txt"), linesOf("右 | 横 | 1", "exceptions.txt")),
+        BuildError)
+        << "an exception without its reason";
 }
 
 TEST(Licences, EveryPackageAndFontThatShipsHasItsNotice)

@@ -5,6 +5,8 @@
 #include "support/Tracing.h"
 #include "utils/store/HanZiDataUtil.h"
 
+#include <QLineF>
+
 using namespace testing;
 
 namespace {
@@ -95,6 +97,61 @@ TEST_F(StrokesPage, TracingTakesTheStrokesInOrderAndToTheirEnds)
     traceStroke(app, drawing(), 3);
     traceStroke(app, drawing(), 0);
     EXPECT_THAT(app.takeSounds(), ElementsAre(AnyOf("tone/xieyxie05", "tone/xieyxie06")));
+}
+
+TEST_F(StrokesPage, TracingFollowsTheStandardsOrderWhereThePackageDrawsAnother)
+{
+    // The strokes of each where the stroke package once led a child astray, as the national standard writes them:
+    // 右 begins with its 横 and then its 撇; 盖 writes the 竖 of its top before the third 横; 衮 the 撇 of its 八
+    // before the 点; 寝 its 丬 as 点, 提, 竖.
+    enum Way { Right, Down, DownLeft, DownRight, UpRight };
+    const struct {
+        const char* hanzi;
+        int first;
+        std::vector<Way> ways;
+    } cases[] = {
+        {"右", 0, {Right, DownLeft}},
+        {"盖", 4, {Down, Right}},
+        {"衮", 2, {DownLeft, DownRight}},
+        {"寝", 3, {DownRight, UpRight, Down}},
+    };
+    const auto wayOf = [](const Strokes& stroke) {
+        const QLineF line(stroke.inlinePoints.first(), stroke.inlinePoints.last());
+        const double degrees = std::remainder(-line.angle(), 360); // 90 is down
+        if (std::abs(degrees) < 15)
+            return Right;
+        if (degrees < 0)
+            return UpRight;
+        return degrees < 60 ? DownRight : degrees < 110 ? Down : DownLeft;
+    };
+    open("右", "右盖衮寝");
+    for (const auto& [hanzi, first, ways] : cases) {
+        SCOPED_TRACE(hanzi);
+        ASSERT_EQ(text("hanzi"), hanzi);
+        app.waitUntil([&] { return !drawing().isPlayDemo(); });
+        for (size_t i = 0; i < ways.size(); ++i)
+            EXPECT_EQ(wayOf(drawing().mStrokes[first + static_cast<int>(i)]), ways[i]) << "stroke " << first + i + 1;
+
+        // Written in the standard's order, every stroke is taken.
+        app.tap("lx");
+        app.takeSounds();
+        for (int stroke = 0; stroke < drawing().totals(); ++stroke)
+            traceStroke(app, drawing(), stroke);
+        const QStringList heard = app.takeSounds();
+        EXPECT_EQ(heard.count("effect/rightSou02"), drawing().totals() - 1);
+        EXPECT_THAT(heard, Contains(AnyOf("tone/xieyxie05", "tone/xieyxie06")));
+        EXPECT_THAT(heard, Not(Contains("effect/wrongSou01")));
+
+        // The two strokes the other way round: the second is refused where the first belongs.
+        app.tap("lx");
+        for (int stroke = 0; stroke < first; ++stroke)
+            traceStroke(app, drawing(), stroke);
+        app.takeSounds();
+        traceStroke(app, drawing(), first + 1);
+        EXPECT_THAT(app.takeSounds(), Contains("effect/wrongSou01"));
+        EXPECT_FALSE(isRed(first));
+        app.tap("next");
+    }
 }
 
 TEST_F(StrokesPage, TheRemoteStepsThroughTheCharactersAndLeaves)

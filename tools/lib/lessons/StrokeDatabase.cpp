@@ -4,6 +4,7 @@
 #include "common/Parallel.h"
 #include "lessons/DatabaseWriter.h"
 #include "lessons/Radicals.h"
+#include "lessons/StandardOrder.h"
 #include "lessons/StrokeNames.h"
 
 namespace tools {
@@ -29,9 +30,11 @@ QByteArray build(const Dictionary& dictionary)
     const QString& characters = Dictionary::characters();
     std::vector<QVariantList> strokes(characters.size());
     std::vector<QVariantList> facts(characters.size());
+    QList<BuiltStrokes> built(characters.size());
     parallelFor(characters.size(), [&](qsizetype i) {
         const QChar hanzi = characters[i];
         const QList<StrokeShape> shapes = strokeShapes(hanzi);
+        built[i] = {hanzi, strokeCodes(hanzi, shapes), shapes};
         const Reading reading = dictionary.readings(hanzi).value(0);
         const Composition composition = compositionOf(hanzi);
         strokes[i] = {i + 1, hanzi, shapes.size(), pointList(shapes)};
@@ -41,8 +44,10 @@ QByteArray build(const Dictionary& dictionary)
                     composition.structure,
                     QString::number(shapes.size()),
                     reading.words.join(' '),
-                    strokeCodes(hanzi, shapes)};
+                    built[i].codes};
     });
+    checkStandardOrder(built, readLines("content/dictionary/standard-stroke-order.txt"),
+                       readLines("content/dictionary/stroke-exceptions.txt"));
 
     DatabaseWriter database;
     database.addTable("strokes", "id INTEGER PRIMARY KEY, hanzi TEXT, strokes_nums INTEGER, point TEXT",

@@ -93,14 +93,16 @@ const QHash<QChar, SourceLine>& writingOrders()
     return ORDERS;
 }
 
-/// The package's strokes as the line lists them, by their numbers in the package.
+/// The package's strokes as the line lists them, by their numbers in the package; a stroke whose number has a
+/// minus sign is written from the end where the package begins it.
 QList<StrokeShape> reordered(const QList<StrokeShape>& drawn, const SourceLine& order)
 {
     const QStringList numbers = order.words().mid(1);
     QList<StrokeShape> shapes;
     QSet<int> taken;
     for (const QString& number : numbers) {
-        const int stroke = number.toInt() - 1;
+        const bool backwards = number.startsWith('-');
+        const int stroke = std::abs(number.toInt()) - 1;
         if (stroke < 0 || stroke >= drawn.size() || taken.contains(stroke))
             order.fail(QString("%1 is not one of the %2 strokes of %3, or is listed twice")
                            .arg(number)
@@ -108,6 +110,8 @@ QList<StrokeShape> reordered(const QList<StrokeShape>& drawn, const SourceLine& 
                            .arg(order.text[0]));
         taken << stroke;
         shapes << drawn[stroke];
+        if (backwards)
+            std::ranges::reverse(shapes.last().middle);
     }
     if (shapes.size() != drawn.size())
         order.fail(QString("%1 is drawn with %2 strokes").arg(order.text[0]).arg(drawn.size()));
