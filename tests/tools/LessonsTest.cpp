@@ -200,6 +200,9 @@ TEST(Courses, ABadCardStopsTheBuildWithItsFileLineAndReason)
         {changed(7, "    say  山谷里 有 我的 朋友。 shān gǔ lǐ yǒu wǒ de péng yǒu"), "test.txt:7",
          "友 in \"朋友\" is read \"you\", not \"yǒu\""},
         {changed(7, "    say  山谷里 有 音乐。 shān gǔ lǐ yǒu yīn lè"), "test.txt:7", "乐 in \"音乐\" is read \"yuè\""},
+        {changed(7, "    say  山谷 在 左边。 shān gǔ zài zuǒ biān"), "test.txt:7", "边 in \"左边\" is read \"bian\""},
+        {changed(7, "    say  山谷 是 好 帮手。 shān gǔ shì hǎo bāng shǒu"), "test.txt:7",
+         "手 in \"帮手\" is read \"shou\""},
         {changed(7, "    say  山谷里 的 花，闻一闻。 shān gǔ lǐ de huā wén yī wén"), "test.txt:7",
          "一 in \"闻一闻\" is read \"yi\""},
         {changed(7, "    say  山谷里 的 草 长。 shān gǔ lǐ de cǎo zhǎng"), "test.txt:7",
@@ -238,6 +241,7 @@ TEST(SpokenTexts, APromptReadOtherwiseThanItsWordsStopsTheBuildAtItsLine)
         {"a | guide | 小朋友，看这里！ | xiǎo péng you kàn zhè lǐ", "里 in \"这里\" is read \"li\""},
         {"a | teacher | 我们 来 磨 豆浆。 | wǒ men lái mó dòu jiāng", "磨 in \"磨豆浆\" is read \"mò\", not \"mó\""},
         {"a | guide | 你还 好吗？ | nǐ hái hǎo ma", "还 in \"你还好吗？\" stands in no word"},
+        {"a | guide | 看卡片，还是 找汉字？ | kàn kǎ piàn hái shì zhǎo hàn zì", "是 in \"还是\" is read \"shi\""},
         {"a | teacher | 它是 %1 | tā shī %1", "是 is not read \"shī\""},
     };
     for (const auto& [line, reason] : cases)
