@@ -4,6 +4,16 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() { printf '%s\n' "$*" >&2; }
 
+# Without a runtime folder Qt makes one in /tmp and leaves it there, so each run has one of its own, which goes when
+# the script ends. A script that sets its own trap on EXIT calls remove_runtime_dir in it.
+own_runtime_dir=
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    own_runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$own_runtime_dir
+fi
+remove_runtime_dir() { [ -z "$own_runtime_dir" ] || rm -rf "$own_runtime_dir"; }
+trap remove_runtime_dir EXIT
+
 # Installs those packages of the given lists that are missing.
 install_packages() {
     local wanted missing
