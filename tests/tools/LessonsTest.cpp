@@ -502,24 +502,33 @@ TEST(Strokes, TheBuildStopsAtACharacterThatIsNotWrittenAsTheStandardWritesIt)
     std::swap(namedFromTheFalling.shapes[0], namedFromTheFalling.shapes[1]);
     BuiltStrokes drawnFromTheFalling = right; // the names of the standard over the drawing of another order
     std::swap(drawnFromTheFalling.shapes[0], drawnFromTheFalling.shapes[1]);
+    BuiltStrokes fallingUpwards = right; // its 撇 drawn from the end where it stops
+    std::ranges::reverse(fallingUpwards.shapes[1].middle);
     BuiltStrokes shortOfAStroke = right;
     shortOfAStroke.codes.chop(1);
 
     const QStringList standard = {"右 13251", "子 521", "鼠 3215115445445"};
     const QString hook = "* | 横撇 弯钩 | 52 | the curved hook of 子";
+    const QString mouse = "鼠 | 竖提 点 提 | 544 | as schools teach it";
     const struct {
-        QList<BuiltStrokes> built;
+        std::vector<BuiltStrokes> built;
         QStringList exceptions;
         std::vector<const char*> faults; // Empty when the build goes on.
     } cases[] = {
-        {{right, builtOf(u'子'), builtOf(u'鼠')}, {hook, "鼠 | 竖提 点 提 | 544 | as schools teach it"}, {}},
+        {{right, builtOf(u'子'), builtOf(u'鼠')}, {hook, mouse}, {}},
         {{namedFromTheFalling}, {}, {"standard.txt:1:", "stroke 1 of 右 is 撇, of class 3", "of class 1"}},
         {{drawnFromTheFalling}, {}, {"stroke 1 of 右 is named 横 but drawn down and left"}},
+        {{fallingUpwards}, {}, {"stroke 2 of 右 is named 撇 but drawn up and right"}},
         {{shortOfAStroke}, {}, {"右 is built with 4 strokes, and the standard writes 5"}},
         {{builtOf(u'子')}, {}, {"stroke 2 of 子 is 弯钩, of class 5", "of class 2"}},
-        // An exception holds only where its names stand over its classes, and only in its own character.
-        {{builtOf(u'鼠')}, {hook, "子 | 竖提 点 提 | 544 | not 鼠's"}, {"stroke 9 of 鼠 is 提"}},
-        {{builtOf(u'右'), builtOf(u'左')}, {}, {"左 is not in the standard's table"}},
+        // An exception holds only where its names stand over its classes, and only in its own character; one that
+        // lets nothing pass is a fault of its own.
+        {{builtOf(u'子')},
+         {"* | 横撇 弯钩 | 51 | not the standard's classes"},
+         {"stroke 2 of 子 is 弯钩", "exceptions.txt:1: this exception lets nothing pass"}},
+        {{builtOf(u'鼠'), builtOf(u'子')}, {hook, "子 | 竖提 点 提 | 544 | not 鼠's"}, {"stroke 9 of 鼠 is 提"}},
+        {{right}, {mouse}, {"exceptions.txt:1: this exception lets nothing pass"}},
+        {{right, builtOf(u'左')}, {}, {"左 is not in the standard's table"}},
     };
     for (const auto& [built, exceptions, faults] : cases) {
         SCOPED_TRACE(exceptions.join(" / ").toStdString() + " " + QString(built[0].hanzi).toStdString());
@@ -536,10 +545,19 @@ TEST(Strokes, TheBuildStopsAtACharacterThatIsNotWrittenAsTheStandardWritesIt)
         for (const char* part : faults)
             EXPECT_THAT(fault, HasSubstr(part));
     }
-    EXPECT_THROW(
-        checkStandardOrder({right}, linesOf("右 13251", "standard.txt"), linesOf("右 | 横 | 1", "exceptions.txt")),
-        BuildError)
-        << "an exception without its reason";
+    // A table or an exception written wrongly stops the build at its line.
+    const auto lineFault = [&](const QString& table, const QString& exception) -> std::string {
+        try {
+            checkStandardOrder({right}, linesOf(table, "standard.txt"), linesOf(exception, "exceptions.txt"));
+        } catch (const BuildError& error) {
+            return error.what();
+        }
+        return {};
+    };
+    EXPECT_THAT(lineFault("右 13251", "右 | 横 | 1 |"), HasSubstr("exceptions.txt:1: write where"));
+    EXPECT_THAT(lineFault("右 13251", "右 | 横 | 12 | why"), HasSubstr("exceptions.txt:1: write where"));
+    EXPECT_THAT(lineFault("右 13251\n右 13251", ""), HasSubstr("standard.txt:2: 右 stands in the table twice"));
+    EXPECT_THAT(lineFault("右 13261", ""), HasSubstr("standard.txt:1: write a character"));
 }
 
 TEST(Licences, EveryPackageAndFontThatShipsHasItsNotice)

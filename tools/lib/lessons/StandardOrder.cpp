@@ -3,6 +3,7 @@
 #include "lessons/StrokeNames.h"
 
 #include <QLineF>
+#include <QRegularExpression>
 
 namespace tools {
 namespace {
@@ -23,11 +24,11 @@ bool goesItsWay(const QString& name, double degrees)
     if (name == "竖")
         return degrees > 50 && degrees < 130;
     if (name == "撇")
-        return degrees > 70 || degrees < -150;
+        return degrees > 70 || degrees < -175;
     if (name == "捺")
         return degrees > -6 && degrees < 90;
     if (name == "点")
-        return degrees > -6;
+        return degrees > -6 && degrees < 170;
     return true;
 }
 
@@ -43,6 +44,8 @@ struct Exception {
     QChar hanzi; ///< Or '*', in any character.
     QStringList names;
     QString classes;
+    SourceLine line;
+    mutable bool isUsed = false;
 };
 
 QList<Exception> exceptionsOf(const QList<SourceLine>& lines)
@@ -53,13 +56,13 @@ QList<Exception> exceptionsOf(const QList<SourceLine>& lines)
         const QStringList names = fields[1].split(' ', Qt::SkipEmptyParts);
         if (fields[0].size() != 1 || names.isEmpty() || fields[2].size() != names.size() || fields[3].isEmpty())
             line.fail("write where, the names, one class for each name and why, between | marks");
-        exceptions << Exception{fields[0][0], names, fields[2]};
+        exceptions << Exception{fields[0][0], names, fields[2], line};
     }
     return exceptions;
 }
 
-/// The strokes of a character that an exception lets pass: those in a run of its names where the standard has the
-/// exception's classes.
+/// The strokes of a character that an exception lets pass, in class and in the way that they are drawn: those in a
+/// run of its names where the standard has the exception's classes.
 QList<bool> excused(const BuiltStrokes& character, const QStringList& names, const QString& standard,
                     const QList<Exception>& exceptions)
 {
@@ -69,8 +72,10 @@ QList<bool> excused(const BuiltStrokes& character, const QStringList& names, con
             continue;
         for (qsizetype at = 0; at + exception.names.size() <= names.size(); ++at) {
             if (names.sliced(at, exception.names.size()) == exception.names &&
-                standard.mid(at, exception.classes.size()) == exception.classes)
+                standard.mid(at, exception.classes.size()) == exception.classes) {
                 std::fill_n(passed.begin() + at, exception.names.size(), true);
+                exception.isUsed = true;
+            }
         }
     }
     return passed;
@@ -115,12 +120,19 @@ QChar standardClass(QChar code)
     return PLAIN.value(strokeName(code).text, '5');
 }
 
-void checkStandardOrder(const QList<BuiltStrokes>& built, const QList<SourceLine>& standard,
+void checkStandardOrder(const std::vector<BuiltStrokes>& built, const QList<SourceLine>& standard,
                         const QList<SourceLine>& exceptions)
 {
+    static const QRegularExpression CLASSES("^[1-5]+$");
     QHash<QChar, SourceLine> lines;
-    for (const SourceLine& line : standard)
+    for (const SourceLine& line : standard) {
+        const QStringList words = line.words();
+        if (words.size() != 2 || words[0].size() != 1 || !CLASSES.match(words[1]).hasMatch())
+            line.fail("write a character and a class from 1 to 5 for each of its strokes");
+        if (lines.contains(line.text[0]))
+            line.fail(QString("%1 stands in the table twice").arg(line.text[0]));
         lines[line.text[0]] = line;
+    }
     const QList<Exception> allowed = exceptionsOf(exceptions);
 
     QStringList faults;
@@ -133,10 +145,16 @@ void checkStandardOrder(const QList<BuiltStrokes>& built, const QList<SourceLine
         if (const QString fault = faultOf(character, line->words().value(1), allowed); !fault.isEmpty())
             faults << QString("%1:%2: %3").arg(line->origin.file).arg(line->origin.line).arg(fault);
     }
+    for (const Exception& exception : allowed) {
+        if (!exception.isUsed)
+            faults << QString("%1:%2: this exception lets nothing pass; take it out")
+                          .arg(exception.line.origin.file)
+                          .arg(exception.line.origin.line);
+    }
     if (!faults.isEmpty())
-        throw BuildError(QString("%1 characters differ from the standard's stroke order; reorder the drawing in "
-                                 "content/dictionary/stroke-order.txt or correct the names in "
-                                 "content/dictionary/stroke-corrections.txt:\n")
+        throw BuildError(QString("Not written as the standard writes them (%1). Reorder the drawing, or mark a "
+                                 "stroke drawn from its end, in content/dictionary/stroke-order.txt; correct the "
+                                 "names in content/dictionary/stroke-corrections.txt:\n")
                              .arg(faults.size()) +
                          faults.join('\n'));
 }

@@ -3,6 +3,8 @@
 #include "common/SourceLine.h"
 #include "lessons/StrokeShapes.h"
 
+#include <vector>
+
 namespace tools {
 
 /// A character's strokes as the build names and draws them.
@@ -17,10 +19,11 @@ struct BuiltStrokes {
 QChar standardClass(QChar code);
 
 /// Throws BuildError, listing every character at fault with its first stroke at fault, where a character's strokes,
-/// folded into the standard's classes, differ from its line of `standard`, or where one of its plain strokes (横 提 竖
-/// 撇 点 捺) is drawn in another direction than its name says. A line of `exceptions` lets a run of names stand where
-/// the standard has the classes that it gives: "character or * | names | classes | why".
-void checkStandardOrder(const QList<BuiltStrokes>& built, const QList<SourceLine>& standard,
+/// folded into the standard's classes, differ from its line of `standard` in number or order, or where one of its
+/// plain strokes (横 提 竖 撇 点 捺) is drawn in another direction than its name says. A line of `exceptions`,
+/// "character or * | names | classes | why", lets a run of names pass both where the standard has the classes that
+/// it gives; an exception that lets nothing pass is a fault too.
+void checkStandardOrder(const std::vector<BuiltStrokes>& built, const QList<SourceLine>& standard,
                         const QList<SourceLine>& exceptions);
 
 } // namespace tools

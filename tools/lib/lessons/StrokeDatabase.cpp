@@ -30,7 +30,7 @@ QByteArray build(const Dictionary& dictionary)
     const QString& characters = Dictionary::characters();
     std::vector<QVariantList> strokes(characters.size());
     std::vector<QVariantList> facts(characters.size());
-    QList<BuiltStrokes> built(characters.size());
+    std::vector<BuiltStrokes> built(characters.size());
     parallelFor(characters.size(), [&](qsizetype i) {
         const QChar hanzi = characters[i];
         const QList<StrokeShape> shapes = strokeShapes(hanzi);
