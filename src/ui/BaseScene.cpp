@@ -7,6 +7,7 @@
 #include "ui/Global.h"
 #include "ui/GuideManager.h"
 #include "ui/Symbols.h"
+#include "ui/widget/FocusRing.h"
 #include "utils/sound/SoundPlayer.h"
 
 namespace {
@@ -132,6 +133,8 @@ void BaseScene::release(Farewell farewell)
     }
     if (wasShown)
         unload();
+    // Whatever its unload does, a dialog that ends lets the rings beneath it show again.
+    FocusRing::holdBack(ref(), false);
 
     retire();
     removeChildren();

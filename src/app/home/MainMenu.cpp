@@ -206,8 +206,8 @@ void MainMenu::userPageClosed(bool isAccountChanged)
     if (!isShown())
         return;
     _bar->showSwitches();
-    // The user centre has had the focus ring, so the carousel has the focus again.
-    if (!FocusUtil::isFocus(_head))
+    // The ring stays where it was before the child's page, on the head or the top row, or the carousel has it.
+    if (!isOnTop())
         _carousel->setItemFocus();
     if (_showRunFirstTishi)
         showPictureGuide(GuideMcDlg::Type::MainMenu);
@@ -252,12 +252,5 @@ void MainMenu::checkCompareGuide()
 
 void MainMenu::showPictureGuide(GuideMcDlg::Type type)
 {
-    // The guide's button alone wears a ring while it holds the keys; the chosen item's look comes back after.
-    _carousel->clearItemFocus();
-    const auto guide = make<GuideMcDlg>(type);
-    _carousel->listen(*guide, CustomEvent::EXIT_SCENE, [this] {
-        if (!isOnTop())
-            _carousel->setItemFocus();
-    });
-    guide->popUpScene(&_scene);
+    make<GuideMcDlg>(type)->popUpScene(&_scene);
 }

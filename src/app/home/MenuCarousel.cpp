@@ -1,6 +1,7 @@
 #include "app/home/MenuCarousel.h"
 
 #include "platform/display/Tween.h"
+#include "ui/widget/FocusRing.h"
 #include "utils/sound/SoundPlayer.h"
 
 #include <array>
@@ -22,6 +23,7 @@ constexpr int FOCUSED = 2;
 
 MenuCarousel::MenuCarousel(Ref<Clip> itemMc) : _itemMc(std::move(itemMc))
 {
+    listen(FocusRing::holdings(), FocusRing::HOLDINGS_CHANGED, [this] { showLook(); });
     setItemFocus();
 }
 
@@ -46,14 +48,22 @@ void MenuCarousel::moveItem(int step)
 
 void MenuCarousel::setItemFocus()
 {
-    for (int number = 1; number <= ITEM_COUNT; ++number)
-        item(number)->stopAt(number == _cur_item ? FOCUSED : PLAIN);
+    _isFocused = true;
+    showLook();
     dispatch(Focused);
 }
 
 void MenuCarousel::clearItemFocus()
 {
-    item(_cur_item)->stopAt(PLAIN);
+    _isFocused = false;
+    showLook();
+}
+
+void MenuCarousel::showLook()
+{
+    const bool isChosen = _isFocused && !FocusRing::isHeldBack(*_itemMc);
+    for (int number = 1; number <= ITEM_COUNT; ++number)
+        item(number)->stopAt(isChosen && number == _cur_item ? FOCUSED : PLAIN);
 }
 
 void MenuCarousel::speakItem(const Callback<>& done) const

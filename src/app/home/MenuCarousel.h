@@ -30,7 +30,10 @@ public:
 
 private:
     Ref<Clip> item(int number) const;
+    /// The current item looks chosen while it has the focus and no dialog lies over the menu.
+    void showLook();
 
     Ref<Clip> _itemMc;
     int _cur_item = 1;
+    bool _isFocused = false;
 };

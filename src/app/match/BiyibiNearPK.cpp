@@ -229,16 +229,15 @@ void BiyibiNearPK::challenge(const MatchPlayer& player)
     Global::alert("已向 " + nameOf(id) + " 发送挑战，等待对方回应....", 10s);
 }
 
-void BiyibiNearPK::pkResponse(const MatchPlayer& from, bool isok)
+void BiyibiNearPK::pkResponse(const MatchPlayer& from, bool isok, bool isToOwnChallenge)
 {
-    const bool wasChallenged = _pending.removeOne(from.userid);
+    _pending.removeOne(from.userid);
     const QString name = nameOf(from.userid);
     if (!isok) {
         BiyibiScene::showRefusal(name);
         return;
     }
-    // The server tells both children of a match that begins; the one who accepted knows it already.
-    if (wasChallenged)
+    if (isToOwnChallenge)
         Global::alert(name + " 接受了你的挑战");
     withdrawChallenges();
     // The server has made the match, so it is played even with someone who has left the list meanwhile.

@@ -12,7 +12,8 @@ public:
     BiyibiNearPK(Ref<SocketClient> socket, KnownPlayers& userlist);
 
     // The lobby passes these on.
-    void pkResponse(const MatchPlayer& from, bool isok);
+    /// `isToOwnChallenge`: the answer is to a challenge or a rematch that this child sent.
+    void pkResponse(const MatchPlayer& from, bool isok, bool isToOwnChallenge);
     void onRequestCancel(int oppoentid) { _pending.removeOne(oppoentid); }
     bool isPending(int oppoentid) const { return _pending.contains(oppoentid); }
 

@@ -217,6 +217,7 @@ void BiyibiScene::listenToServer()
         _socket->pkReadyCancel();
         _isMatching = false;
         _asked << challenger;
+        _acceptedFrom << challenger;
     }));
     listen(*_socket, SocketEvent::SOCKET_DISCONNECT, [this] { onDisconnect(); });
     listen(*_socket, SocketEvent::PK_REQUEST_CANCEL, [this](const SocketEvent& e) { onRequestCancel(e.oppoentid()); });
@@ -245,6 +246,7 @@ void BiyibiScene::onDisconnect()
     _opponentName.clear();
     _isMatching = false;
     _asked.clear();
+    _acceptedFrom.clear();
     after(RECONNECT_DELAY, [this] { connect(); });
 }
 
@@ -273,7 +275,8 @@ void BiyibiScene::onResponse(const SocketEvent& e)
         _asked.remove(from.userid);
 
     if (const auto nearby = getScene<BiyibiNearPK>()) {
-        nearby->pkResponse(from, isok);
+        // The server tells both children of a match that begins; the one who accepted knows it already.
+        nearby->pkResponse(from, isok, !_acceptedFrom.contains(from.userid));
     } else if (isok) {
         _challenges->closeFor(from.userid);
         stopTishi();
@@ -307,6 +310,7 @@ void BiyibiScene::startMatch(const Ref<SocketClient>& socket, const MatchPlayer&
     if (const auto lobby = getScene<BiyibiScene>()) {
         lobby->_isMatching = false;
         lobby->_asked.clear();
+        lobby->_acceptedFrom.clear();
     }
     _opponentId = opponent.userid;
     _opponentName = opponent.username;

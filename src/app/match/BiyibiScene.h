@@ -75,4 +75,6 @@ private:
     Ref<FocusRing> _focusRing = make<FocusRing>();
     /// Those whom the child has challenged or accepted and who may still agree; the nearby list keeps its own.
     QSet<int> _asked;
+    /// Those among them whose challenge the child accepted, who need not be told that their answer is yes.
+    QSet<int> _acceptedFrom;
 };

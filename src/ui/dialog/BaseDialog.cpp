@@ -1,6 +1,7 @@
 #include "ui/dialog/BaseDialog.h"
 
 #include "ui/Global.h"
+#include "ui/widget/FocusRing.h"
 #include "utils/sound/SoundPlayer.h"
 
 namespace {
@@ -44,6 +45,7 @@ void BaseDialog::load()
     onPointer(Pointer::Up, [this](const PointerEvent& e) { clickOut(e); });
     onPointer(Pointer::Out, [this](const PointerEvent& e) { clickOut(e); });
     onPointer(Pointer::Click, [this](const PointerEvent& e) { clickUp(e); });
+    FocusRing::holdBack(ref(), true);
 }
 
 void BaseDialog::clickDown(const PointerEvent& e)

@@ -3,7 +3,8 @@
 #include "ui/BaseScene.h"
 
 /// A scene over a dim backdrop. Touch and remote share one path through keyHandle():
-/// a click on the child `ok` is Enter, one on `exit` or on the backdrop is BACK.
+/// a click on the child `ok` is Enter, one on `exit` or on the backdrop is BACK. While it is open, the marks of focus
+/// beneath it wait, so that one mark shows, and it is on what Enter acts on.
 class BaseDialog : public BaseScene {
 public:
     explicit BaseDialog(double bgAlpha = 0.7);

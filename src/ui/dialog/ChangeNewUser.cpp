@@ -40,8 +40,12 @@ void ChangeNewUser::unload()
 void ChangeNewUser::keyHandle(const KeyEvent& e)
 {
     BaseDialog::keyHandle(e);
-    if (e.pressed(Key::Enter))
+    // A key that is held goes down again and again; only its first time counts.
+    if (e.pressed(Key::Enter) && !std::exchange(_isEnterHeld, true))
         _isEnterOurs = _takesEnter;
+    const bool isOurEnter = e.released(Key::Enter) && std::exchange(_isEnterOurs, false);
+    if (e.released(Key::Enter))
+        _isEnterHeld = false;
     if (e.released(Key::Back)) {
         finish(false);
     } else if (!_notedBtn) {
@@ -50,7 +54,7 @@ void ChangeNewUser::keyHandle(const KeyEvent& e)
         FocusUtil::setFocus(_notedBtn);
     } else if (e.released(Key::Right)) {
         FocusUtil::setFocus(_changeBtn);
-    } else if (e.released(Key::Enter) && std::exchange(_isEnterOurs, false)) {
+    } else if (isOurEnter) {
         if (FocusUtil::isFocus(_changeBtn))
             finish(true);
         else

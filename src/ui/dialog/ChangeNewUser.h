@@ -20,4 +20,5 @@ private:
     bool _takesEnter = false;
     /// Whether the Enter that is down went down while the card took it.
     bool _isEnterOurs = false;
+    bool _isEnterHeld = false;
 };

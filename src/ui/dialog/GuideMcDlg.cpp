@@ -1,7 +1,6 @@
 #include "ui/dialog/GuideMcDlg.h"
 
 #include "ui/Symbols.h"
-#include "ui/widget/FocusRing.h"
 
 GuideMcDlg::GuideMcDlg(Type type) : BaseDialog(0), _type(type) {}
 
@@ -12,13 +11,6 @@ void GuideMcDlg::load()
     picture->stopAt(static_cast<int>(_type));
     picture->setPointerMode(PointerMode::Ignored);
     addUI(picture, _width / 2.0, _height / 2.0);
-    FocusRing::holdBack(ref(), true);
-}
-
-void GuideMcDlg::unload()
-{
-    FocusRing::holdBack(ref(), false);
-    BaseDialog::unload();
 }
 
 void GuideMcDlg::keyHandle(const KeyEvent& e)

@@ -2,8 +2,7 @@
 
 #include "ui/dialog/BaseDialog.h"
 
-/// A still picture that explains a screen, until BACK, Enter or a tap anywhere. Its button alone wears a ring
-/// meanwhile.
+/// A still picture that explains a screen, until BACK, Enter or a tap anywhere.
 class GuideMcDlg : public BaseDialog {
 public:
     /// The frames of the symbol `GuideMc`.
@@ -15,7 +14,6 @@ public:
 
 protected:
     void load() override;
-    void unload() override;
 
 private:
     Type _type;

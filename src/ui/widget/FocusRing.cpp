@@ -12,9 +12,9 @@ constexpr double EDGE_WIDTH = 10;
 constexpr double LARGEST_ROUND = 150;
 constexpr double PANEL_RADIUS = 32;
 
-/// The guides that are open, each of which hides the rings beneath it.
-struct HeldBack {
-    std::vector<std::weak_ptr<Node>> _guides;
+/// The dialogs that are open, each of which hides the rings beneath it.
+struct HeldBack : EventSource {
+    std::vector<std::weak_ptr<Node>> dialogs;
 };
 
 /// Whether `node` is painted before `other`, which does not contain it.
@@ -37,18 +37,10 @@ bool isBeneath(const Node& node, const Node& other)
     return parent.indexOf(*nodeLine[shared]) < parent.indexOf(*otherLine[shared]);
 }
 
-bool isHeldBack(const Node& target)
-{
-    return std::ranges::any_of(perRun<HeldBack>()._guides, [&](const std::weak_ptr<Node>& guide) {
-        const auto open = guide.lock();
-        return open && isBeneath(target, *open);
-    });
-}
-
 void showRings(Node& node)
 {
     if (auto* ring = dynamic_cast<FocusRing*>(&node); ring && ring->parent())
-        ring->setVisible(!isHeldBack(*ring->parent()));
+        ring->setVisible(!FocusRing::isHeldBack(*ring->parent()));
     for (const auto& child : node.children())
         showRings(*child);
 }
@@ -91,12 +83,29 @@ void FocusRing::surround(Node& target, const QRectF& area, double cornerRadius)
         target.addChild(ref());
 }
 
-void FocusRing::holdBack(const Ref<Node>& guide, bool held)
+void FocusRing::holdBack(const Ref<Node>& dialog, bool held)
 {
-    auto& guides = perRun<HeldBack>()._guides;
-    std::erase_if(guides, [&](const std::weak_ptr<Node>& open) { return open.expired() || open.lock() == guide; });
+    auto& dialogs = perRun<HeldBack>().dialogs;
+    const auto gone = std::erase_if(
+        dialogs, [&](const std::weak_ptr<Node>& open) { return open.expired() || open.lock() == dialog; });
+    if (!held && gone == 0)
+        return; // It held nothing back, as a scene that is no dialog.
     if (held)
-        guides.push_back(guide);
+        dialogs.push_back(dialog);
     if (Stage::exists())
         showRings(Stage::get());
+    holdings().dispatch(HOLDINGS_CHANGED);
+}
+
+bool FocusRing::isHeldBack(const Node& target)
+{
+    return std::ranges::any_of(perRun<HeldBack>().dialogs, [&](const std::weak_ptr<Node>& dialog) {
+        const auto open = dialog.lock();
+        return open && isBeneath(target, *open);
+    });
+}
+
+EventSource& FocusRing::holdings()
+{
+    return perRun<HeldBack>();
 }

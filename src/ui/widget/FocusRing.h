@@ -18,7 +18,12 @@ public:
     void surround(Node& target, const QRectF& area, double cornerRadius);
     void hide() { removeFromParent(); }
 
-    /// While a guide explains a screen, its own button alone wears a ring: every ring beneath `guide`, and any
-    /// placed there meanwhile, stands hidden from the call with true until the one with false.
-    static void holdBack(const Ref<Node>& guide, bool held);
+    /// While a dialog holds the keys, its own buttons alone wear rings: every ring beneath `dialog`, and any placed
+    /// there meanwhile, stands hidden from the call with true until the one with false.
+    static void holdBack(const Ref<Node>& dialog, bool held);
+    /// Whether an open dialog lies over `target`, so that a mark of focus on it waits.
+    static bool isHeldBack(const Node& target);
+    /// Tells a mark of focus of another kind, such as a chosen look, when a dialog begins or ends holding it back.
+    static EventSource& holdings();
+    static constexpr EventType<> HOLDINGS_CHANGED{"holdingsChanged"};
 };

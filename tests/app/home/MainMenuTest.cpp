@@ -205,6 +205,7 @@ TEST_F(MainMenuTest, WhileAGuideHoldsTheKeysOnlyItsButtonWearsARing)
     app.launchToStartScreen();
     logInAndArrive();
     app.waitUntil([&] { return app.isOpen<ChangeNewUser>(); });
+    EXPECT_THAT(marks(), ElementsAre("back_btn")) << "the account card over the menu";
     app.press(Qt::Key_Escape);
     app.wait(1s);
     ASSERT_TRUE(app.isOpen<GuideMcDlg>());
@@ -228,6 +229,29 @@ TEST_F(MainMenuTest, WhileAGuideHoldsTheKeysOnlyItsButtonWearsARing)
     app.press(Qt::Key_Return);
     app.wait(1s);
     EXPECT_TRUE(app.isOpen<MsgByb>());
+}
+
+TEST_F(MainMenuTest, BackFromTheChildsPageLeavesOneMarkWhereItWas)
+{
+    const struct {
+        std::vector<Qt::Key> keys;
+        const char* marked;
+    } ways[] = {{{}, "item1"}, {{Qt::Key_Up}, "user_head"}, {{Qt::Key_Up, Qt::Key_Right}, "bgsound_btn"}};
+    for (const auto& [keys, marked] : ways) {
+        SCOPED_TRACE(marked);
+        app.launchToMainMenu();
+        for (const Qt::Key key : keys)
+            app.press(key);
+        app.press(Qt::Key_F1);
+        app.wait(1s);
+        ASSERT_TRUE(app.isOpen<UserPage>());
+        for (int back = 0; back < 3 && app.isOpen<UserPage>(); ++back) {
+            app.press(Qt::Key_Escape);
+            app.wait(1s);
+        }
+        ASSERT_FALSE(app.isOpen<UserPage>());
+        EXPECT_THAT(marks(), ElementsAre(marked));
+    }
 }
 
 TEST_F(MainMenuTest, OnlyTheFocusedItemOpens)

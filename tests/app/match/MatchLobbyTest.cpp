@@ -245,6 +245,25 @@ TEST_F(MatchLobby, TheRemoteAnswersAChallengeWhereverItShowsAndAsksForARematch)
     EXPECT_FALSE(app.isOpen<BiyibiGameOverScene>());
 }
 
+TEST_F(MatchLobby, OnlyTheChildWhoAskedIsToldThatTheOtherAccepted)
+{
+    const auto toldOfAcceptance = [&] { return app.takeToasts().filter("接受了你的挑战"); };
+    openNearby();
+    challengeFrom(BEN);
+    app.tap("ok_btn");
+    app.agreeOnMatch(BEN);
+    EXPECT_THAT(toldOfAcceptance(), IsEmpty()) << "the child who accepted";
+
+    app.playMatch();
+    app.sayResult(1000);
+    ASSERT_TRUE(app.isOpen<BiyibiGameOverScene>());
+    app.takeToasts();
+    app.tap("test_again");
+    EXPECT_THAT(app.heard(), Contains("pk request 20002"));
+    app.agreeOnMatch(BEN);
+    EXPECT_THAT(toldOfAcceptance(), ElementsAre("乐乐 接受了你的挑战")) << "the child who asked for a rematch";
+}
+
 TEST_F(MatchLobby, ChallengesTheTappedPlayerOnceAndWithdrawsOnLeaving)
 {
     openNearby();

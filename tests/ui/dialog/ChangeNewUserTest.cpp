@@ -77,6 +77,16 @@ TEST(ChangeNewUser, AnEnterOfTheFirstTwoSecondsLeavesItOpenWhileBackAndTapsClose
              app.keyUp(Qt::Key_Return);
          },
          {}},
+        {"Enter held from before, going down again and again as a held key does, let go after 3 s",
+         true,
+         [](AppRig& app) {
+             for (int repeat = 0; repeat < 30; ++repeat) {
+                 app.wait(100ms);
+                 app.keyDown(Qt::Key_Return);
+             }
+             app.keyUp(Qt::Key_Return);
+         },
+         {}},
         {"Enter after 2 s", false,
          [](AppRig& app) {
              app.wait(2s);
