@@ -18,6 +18,15 @@ struct Closing {
     std::optional<bool> wantsChange;
 };
 
+/// Waits, then presses Enter, as a child who goes on pressing it.
+std::function<void(AppRig&)> enterAfter(Millis time)
+{
+    return [time](AppRig& app) {
+        app.wait(time);
+        app.press(Qt::Key_Return);
+    };
+}
+
 } // namespace
 
 TEST(ChangeNewUser, TheRemoteReachesBothButtonsAndBackStillSaysNo)
@@ -55,13 +64,7 @@ TEST(ChangeNewUser, AnEnterOfTheFirstTwoSecondsLeavesItOpenWhileBackAndTapsClose
     AppRig app;
     app.launchToMainMenu(); // Which acts on no key that goes down.
     const Closing closings[] = {
-        {"Enter after 0.18 s",
-         false,
-         [](AppRig& app) {
-             app.wait(180ms);
-             app.press(Qt::Key_Return);
-         },
-         {}},
+        {"Enter after 0.18 s", false, enterAfter(180ms), {}},
         {"Enter on the right button after 1.9 s",
          false,
          [](AppRig& app) {
@@ -87,12 +90,7 @@ TEST(ChangeNewUser, AnEnterOfTheFirstTwoSecondsLeavesItOpenWhileBackAndTapsClose
              app.keyUp(Qt::Key_Return);
          },
          {}},
-        {"Enter after 2 s", false,
-         [](AppRig& app) {
-             app.wait(2s);
-             app.press(Qt::Key_Return);
-         },
-         false},
+        {"Enter after 2 s", false, enterAfter(2s), false},
         {"BACK at once", false, [](AppRig& app) { app.press(Qt::Key_Escape); }, false},
         {"a tap on the backdrop at once", false, [](AppRig& app) { app.tap(QPointF(20, 700)); }, false},
         {"a tap on 记住了 at once", false, [](AppRig& app) { app.tap("back_btn"); }, false},
